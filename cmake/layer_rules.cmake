@@ -1,17 +1,21 @@
 # What each layer may include, read by check_layer_includes.cmake.
 #
 # A file under src/<layer>/<layer>/ may include headers of the layers listed for it.
+# The JSON layer (platform/json/, with the clock) and the wire (contract/: the
+# operations, the records that travel and the money rule, which the program and
+# the demo server share) stand below the layers; the wire sees only the JSON layer.
+set(allowed_json     platform/json platform/time)
+set(allowed_contract platform/json contract)
 set(allowed_platform platform)
-# contract/ is what the client and the demo server share: the table of
-# operations and the money rule.
 set(allowed_records  platform contract records)
-set(allowed_server   platform records contract server)
-set(allowed_domain   platform records contract server domain)
-# Views read the local vault, but never call the server: the repositories and
-# the network stay below the state holders. (The one exception, the picture
-# loader, is listed below.)
-set(allowed_ui       platform records server/vault domain ui)
-set(allowed_app      platform records contract server domain ui app)
+set(allowed_server   platform contract records server)
+set(allowed_domain   platform contract records server domain)
+# Views read the local vault and the records that travel, but never call the
+# server: the operations, the repositories and the network stay below the
+# state holders. (The one exception, the picture loader, is listed below.)
+set(allowed_ui       platform contract records server/vault domain ui)
+set(denied_ui        "^contract/api_operations?\\.h$" "^contract/[a-z_]+/[a-z_]+_api\\.h$")
+set(allowed_app      platform contract records server domain ui app)
 # The plugins (src/plugins/plugins) are views too, loaded on first use: they see only
 # the interfaces they implement, and no layer may include them.
 set(allowed_plugins  ui/shared/plugins plugins)

@@ -1,9 +1,9 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/sellers/seller_requests.h"
-#include "records/sellers/seller_state_model.h"
-#include "records/sellers/settings_seller_state_model.h"
+#include "contract/sellers/seller_requests.h"
+#include "contract/sellers/seller_state_model.h"
+#include "contract/sellers/settings_seller_state_model.h"
 #include "server/sellers/sellers_repository.h"
 
 #include <QTest>

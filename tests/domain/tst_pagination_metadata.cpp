@@ -1,6 +1,6 @@
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_record.h"
 #include "records/shared/metadata_utilities.h"
-#include "records/shared/pagination_metadata_model.h"
 #include "sample_records.h"
 
 #include <QTest>

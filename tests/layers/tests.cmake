@@ -48,6 +48,49 @@ add_test(NAME tst_forbidden_includes
 # The probes are built in the build folder, one build at a time.
 set_tests_properties(tst_forbidden_includes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 300)
 
+# A field, a request or an answer that is not its operation's does not compile.
+# Each probe is a source of wire_probes/ compiled (on demand, not by the usual
+# build) with one macro defined, which must fail with a message matching its
+# pattern; compiled with none (HOLDS), the source must compile, so that a
+# broken build passes nothing.
+# kelo_wire_probe(<name> <source> <macro or HOLDS> <pattern> <libraries>...)
+set(kelo_wire_probe_dir ${CMAKE_CURRENT_LIST_DIR}/wire_probes)
+set(kelo_wire_probes "")
+function(kelo_wire_probe name source macro pattern)
+    add_library(wire_probe_${name} OBJECT EXCLUDE_FROM_ALL ${kelo_wire_probe_dir}/${source})
+    target_link_libraries(wire_probe_${name} PRIVATE ${ARGN})
+    if(NOT macro STREQUAL "HOLDS")
+        target_compile_definitions(wire_probe_${name} PRIVATE ${macro})
+    endif()
+    set_target_properties(wire_probe_${name} PROPERTIES AUTOMOC OFF)
+    set(kelo_wire_probes "${kelo_wire_probes}${name}\t${pattern}\n" PARENT_SCOPE)
+endfunction()
+
+kelo_wire_probe(server_holds server_probe.cpp HOLDS "" kelo_demo_server_core)
+kelo_wire_probe(handler_reads_a_renamed_field server_probe.cpp KELO_PROBE_FIELD_RENAMED
+                "no member named [^ ]*sellerCode|sellerCode[^ ]*: is not a member" kelo_demo_server_core)
+kelo_wire_probe(handler_answers_another_type server_probe.cpp KELO_PROBE_WRONG_ANSWER
+                "the handler returns another type than its operation answers"
+                kelo_demo_server_core)
+kelo_wire_probe(client_holds client_probe.cpp HOLDS "" kelo_server)
+kelo_wire_probe(call_read_as_another_type client_probe.cpp KELO_PROBE_NAMED_RESULT
+                "the call reads another type than its operation answers" kelo_server)
+kelo_wire_probe(call_promises_another_type client_probe.cpp KELO_PROBE_PROMISED_RESULT
+                "could not convert|no viable conversion|cannot convert" kelo_server)
+kelo_wire_probe(call_sends_another_request client_probe.cpp KELO_PROBE_WRONG_REQUEST
+                "no matching function for call to [^ ]*apiCall|none of the [0-9]+ overloads"
+                kelo_server)
+
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/wire_probes/probes.txt
+     CONTENT "${kelo_wire_probes}")
+add_test(NAME tst_wire_probes
+    COMMAND ${CMAKE_COMMAND}
+            -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DCONFIG=$<CONFIG>
+            -DPROBES=${CMAKE_CURRENT_BINARY_DIR}/wire_probes/probes.txt
+            -P ${CMAKE_CURRENT_LIST_DIR}/tst_wire_probes.cmake)
+set_tests_properties(tst_wire_probes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 600)
+
 # Each layer's headers compile with the sanitizer build's flags (the sanitizer
 # probes, src/CMakeLists.txt), built on demand in the build folder: a construct
 # that only the sanitizer build refuses fails here, not in a build nobody runs.

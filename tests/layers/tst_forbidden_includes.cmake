@@ -4,6 +4,7 @@
 # allowed one does not compile, or a forbidden one compiles or fails for any
 # reason but its header not being found.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/build_probe.cmake)
 
 file(STRINGS ${PROBES} probes)
 set(failures "")
@@ -18,14 +19,7 @@ foreach(probe IN LISTS probes)
         string(APPEND failures "\n${name}: no include folder of ${SOURCE_ROOT} holds ${header}")
         continue()
     endif()
-    set(config_arguments "")
-    if(CONFIG)
-        set(config_arguments --config ${CONFIG})
-    endif()
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} ${config_arguments}
-                --target include_probe_${name}
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    build_probe(include_probe_${name} result output)
     if(expect STREQUAL "ALLOWED")
         if(NOT result EQUAL 0)
             string(APPEND failures "\n${name}: ${header} did not compile:\n${output}")

@@ -72,6 +72,13 @@ check(plugin_reads_a_view plugins "plugins/part_reading_a_view.cpp"
       "plugins/part_reading_a_view.cpp includes ui/view.h")
 check(view_includes_a_plugin ui "ui/view_linking_a_plugin.cpp"
       "ui/view_linking_a_plugin.cpp includes plugins/part.h")
+# The records that travel are read by views; the operations are not.
+check(wire_record_over_the_platform contract "contract/sellers/seller_model.h" PASS)
+check(wire_record_reads_the_platform contract "contract/sellers/seller_reading_a_record.cpp"
+      "contract/sellers/seller_reading_a_record.cpp includes platform/text.h")
+check(view_shows_a_record_that_travels ui "ui/view_showing_a_record_that_travels.cpp" PASS)
+check(view_names_an_operation ui "ui/view_naming_an_operation.cpp"
+      "ui/view_naming_an_operation.cpp includes contract/sellers/sellers_api.h")
 check(unknown_layer tools "app/start.cpp" "unknown layer")
 
 if(failures)

@@ -3,7 +3,7 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "records/shared/pagination_metadata_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "records/clients/client_model.h"
-#include "records/sellers/seller_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "sample_invoices.h"
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "records/credit_notes/credit_note_model.h"
 #include "records/orders/order_product_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QByteArray>
 #include <QDateTime>

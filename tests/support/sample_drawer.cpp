@@ -3,8 +3,8 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

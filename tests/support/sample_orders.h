@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/orders/order_model.h"
 #include "records/orders/order_product_model.h"
-#include "records/sellers/seller_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QByteArray>
 #include <QDateTime>

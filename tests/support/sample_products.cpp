@@ -4,8 +4,8 @@
 #include "sample_clients.h"
 #include "server_session.h"
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_record.h"
-#include "records/shared/pagination_metadata_model.h"
 
 namespace SampleProducts {
 

@@ -1,38 +1,39 @@
-// The table of operations against what the demo server serves: its routes
-// and its rights. Links the server's parts and none of the program's.
+// The table of operations against what the demo server serves: a handler for
+// each row, and its rights. Links the server's parts and none of the program's.
+#include "contract/api_operations.h"
 #include "contract/contract_check.h"
 #include "http/rights.h"
 #include "resources/routes.h"
 
 #include <QFile>
-#include <QSet>
 #include <QTest>
 
-Q_DECLARE_METATYPE(ApiOperation)
+Q_DECLARE_METATYPE(const ApiOperation *)
 
 namespace {
+using Rules = QHash<QString, QStringList>;
 using enum ApiVerb;
 using enum ApiArgument;
 using enum ApiAccess;
 
-// A small server: what the rows of the test's table are checked against.
-constexpr auto servedFixture = std::to_array<ApiOperation>({
-    {Get, "/clients", ListQuery, "", "ClientsStateModel", SignedIn, "/home/clients", "k"},
-    {Post, "/clients/create", Object, "CreateClientRequest", "ClientModel", SignedIn,
-     "Action/clients/create /home/orders/create", "k"},
-    {Post, "/clients/migrateclients", List, "QList<MigrateClientRequest>", "", SignedIn,
-     "/settings/company", "k"},
-    {Get, "/orders/order/{id}", Id, "SearchOrderRequest", "EditOrderStateModel", SignedIn,
-     "/home/orders", "k"},
-    {Post, "/authentication/login", Object, "LoginRequest", "TokenModel", Anonymous, "", "k"},
+// A small table: what the server's routes and rights are checked against.
+constexpr auto fixture = std::to_array<ApiOperation>({
+    {Get, "/clients", ListQuery, "", "", SignedIn, "/home/clients", "k"},
+    {Post, "/clients/create", Object, "", "", SignedIn, "Action/clients/create /home/orders/create",
+     "k"},
+    {Post, "/authentication/login", Object, "", "", Anonymous, "", "k"},
 });
+const ApiOperation *const list = &fixture[0];
+const ApiOperation *const create = &fixture[1];
+const ApiOperation *const login = &fixture[2];
+const std::array<const ApiOperation *, 3> table{list, create, login};
+// A row the table does not have.
+constexpr ApiOperation merge{Post, "/clients/merge", Object, "", "", SignedIn, "", ""};
 
 QHash<QString, QStringList> fixtureRights() {
     return {
         {"GET /clients", {"/home/clients"}},
         {"POST /clients/create", {"Action/clients/create", "/home/orders/create"}},
-        {"POST /clients/migrateclients", {"/settings/company"}},
-        {"GET /orders/order/{id}", {"/home/orders"}},
     };
 }
 } // namespace
@@ -43,15 +44,9 @@ private Q_SLOTS:
     // Each operation of the table has one handler of the server, and the
     // server's rights ask for what the table says.
     void theServerAnswersEveryOperationWithItsRights() {
-        QList<ApiOperation> served;
-        QSet<QString> names;
-        for (const Route &route : routeTable()) {
-            served.append(*route.operation);
-            QVERIFY2(!names.contains(apiName(*route.operation)),
-                     qPrintable(apiName(*route.operation) + " has two handlers"));
-            names.insert(apiName(*route.operation));
-        }
-        QCOMPARE(served.size(), qsizetype(apiOperations.size()));
+        QList<const ApiOperation *> served;
+        for (const Route &route : routeTable())
+            served.append(route.operation);
 
         QFile file(QStringLiteral(KELO_DEMO_RIGHTS));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -63,93 +58,53 @@ private Q_SLOTS:
     }
 
     void aMismatchIsNamed_data() {
-        QTest::addColumn<ApiOperation>("called");
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("agreeing") << ApiOperation{Post,
-                                                  "/clients/create",
-                                                  Object,
-                                                  "",
-                                                  "",
-                                                  SignedIn,
-                                                  "/home/orders/create Action/clients/create",
-                                                  ""}
-                                  << QString();
-        QTest::newRow("wrong verb")
-            << ApiOperation{Get,
-                            "/clients/create",
-                            Object,
-                            "",
-                            "",
-                            SignedIn,
-                            "Action/clients/create /home/orders/create",
-                            ""}
-            << "GET /clients/create: the server answers POST /clients/create";
-        QTest::newRow("wrong path") << ApiOperation{Post,
-                                                    "/client/create",
-                                                    Object,
-                                                    "",
-                                                    "",
-                                                    SignedIn,
-                                                    "Action/clients/create /home/orders/create",
-                                                    ""}
-                                    << "POST /client/create: the server has no such route";
+        QTest::addColumn<QList<const ApiOperation *>>("served");
+        QTest::addColumn<Rules>("rights");
+        QTest::addColumn<QStringList>("faults");
+        const QList<const ApiOperation *> all{list, create, login};
+        QTest::newRow("agreeing") << all << fixtureRights() << QStringList();
+        QTest::newRow("not served") << QList<const ApiOperation *>{list, login} << fixtureRights()
+                                    << QStringList{"POST /clients/create: the server has no "
+                                                   "handler for it"};
+        QTest::newRow("served twice")
+            << QList<const ApiOperation *>{list, create, login, create} << fixtureRights()
+            << QStringList{"POST /clients/create: the server has 2 handlers for it"};
+        QTest::newRow("served outside the table")
+            << QList<const ApiOperation *>{list, create, login, &merge} << fixtureRights()
+            << QStringList{"POST /clients/merge: the server serves it, the table has no such row"};
+        QHash<QString, QStringList> wrongRight = fixtureRights();
+        wrongRight["POST /clients/create"] = {"Action/clients/edit"};
         QTest::newRow("wrong right")
-            << ApiOperation{Post,     "/clients/create",     Object, "", "",
-                            SignedIn, "Action/clients/edit", ""}
-            << "POST /clients/create: the client expects the rights [Action/clients/edit], the "
-               "server asks for [Action/clients/create, /home/orders/create]";
-        QTest::newRow("wrong body shape")
-            << ApiOperation{Post,     "/clients/migrateclients", Object, "", "",
-                            SignedIn, "/settings/company",       ""}
-            << "POST /clients/migrateclients: the client sends a JSON object, the server reads a "
-               "JSON array";
-        QTest::newRow("identifier left out")
-            << ApiOperation{Get, "/orders/order/{id}", None, "", "", SignedIn, "/home/orders", ""}
-            << "GET /orders/order/{id}: the client sends nothing, the server reads an identifier "
-               "in the path";
-        QTest::newRow("page query the server does not read")
-            << ApiOperation{Post,     "/clients/migrateclients", ListQuery, "", "",
-                            SignedIn, "/settings/company",       ""}
-            << "POST /clients/migrateclients: the client sends a page query, the server reads a "
-               "JSON array";
-        QTest::newRow("sign-in missing")
-            << ApiOperation{Get, "/clients", ListQuery, "", "", Anonymous, "", ""}
-            << "GET /clients: the client calls it without a sign-in, the server wants one";
-        QTest::newRow("sign-in too many")
-            << ApiOperation{Post, "/authentication/login", Object, "", "", SignedIn, "", ""}
-            << "POST /authentication/login: the client signs in for it, the server wants no "
-               "sign-in";
+            << all << wrongRight
+            << QStringList{"POST /clients/create: the client expects the rights "
+                           "[Action/clients/create, /home/orders/create], the server asks for "
+                           "[Action/clients/edit]"};
+        QHash<QString, QStringList> noRule = fixtureRights();
+        noRule.remove("GET /clients");
+        QTest::newRow("signed-in without a rule")
+            << all << noRule
+            << QStringList{"GET /clients: the server's rights have no rule for it"};
+        QHash<QString, QStringList> anonymousRule = fixtureRights();
+        anonymousRule.insert("POST /authentication/login", {"/home/clients"});
+        QTest::newRow("a rule for a route without a sign-in")
+            << all << anonymousRule
+            << QStringList{"POST /authentication/login: the server's rights have a rule for a "
+                           "route without a sign-in"};
     }
     void aMismatchIsNamed() {
-        QFETCH(ApiOperation, called);
-        QFETCH(QString, fault);
-        const QStringList faults =
-            contractMismatches(std::span(&called, 1), servedFixture, fixtureRights());
-        QCOMPARE(faults, fault.isEmpty() ? QStringList() : QStringList{fault});
-    }
-
-    // A route of the server without a rule, or an anonymous one with one.
-    void rightsWithoutTheirRouteAreNamed() {
-        QHash<QString, QStringList> rights = fixtureRights();
-        rights.remove("GET /clients");
-        rights.insert("POST /authentication/login", {"/home/clients"});
-        QCOMPARE(contractMismatches(servedFixture, servedFixture, rights),
-                 (QStringList{"GET /clients: the server's rights have no rule for it",
-                              "POST /authentication/login: the server's rights have a rule for a "
-                              "route without a sign-in"}));
+        QFETCH(QList<const ApiOperation *>, served);
+        QFETCH(QStringList, faults);
+        QFETCH(Rules, rights);
+        QCOMPARE(contractMismatches(table, served, rights), faults);
     }
 
     // Every fault is named, in the order of the table.
     void everyFaultIsListed() {
-        const auto called = std::to_array<ApiOperation>({
-            {Post, "/clients/delete", Object, "", "", SignedIn, "", ""},
-            {Get, "/clients", ListQuery, "", "", SignedIn, "/home/clients", ""},
-            {Get, "/clients/migrateclients", List, "", "", SignedIn, "", ""},
-        });
-        QCOMPARE(contractMismatches(called, servedFixture, fixtureRights()),
-                 (QStringList{"POST /clients/delete: the server has no such route",
-                              "GET /clients/migrateclients: the server answers POST "
-                              "/clients/migrateclients"}));
+        QHash<QString, QStringList> rights = fixtureRights();
+        rights.remove("GET /clients");
+        QCOMPARE(contractMismatches(table, QList<const ApiOperation *>{list, login}, rights),
+                 (QStringList{"GET /clients: the server's rights have no rule for it",
+                              "POST /clients/create: the server has no handler for it"}));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "await_task.h"
 #include "demo_session.h"
 
+#include "contract/shared/identifier_requests.h"
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/invoices/invoice_state_model.h"
-#include "records/shared/identifier_requests.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/network/repository_error.h"

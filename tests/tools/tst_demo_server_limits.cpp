@@ -3,6 +3,7 @@
 
 #include "test_context.h"
 
+#include "contract/api_operations.h"
 #include "contract/contract_check.h"
 
 #include <QFile>
@@ -358,8 +359,8 @@ private Q_SLOTS:
     // The names above are the table's.
     void theWritesAreTheTables() {
         QStringList names;
-        for (const ApiOperation &operation : apiOperations)
-            names.append(apiName(operation));
+        for (const ApiOperation *operation : apiOperations)
+            names.append(apiName(*operation));
         for (const QString &name : readsByPost + writesByGet)
             QVERIFY2(names.contains(name), qPrintable(name));
     }
@@ -372,7 +373,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
         for (const auto &[role, grants] : viewOnlyRoles()) {
-            for (const ApiOperation &operation : apiOperations) {
+            for (const ApiOperation *row : apiOperations) {
+                const ApiOperation &operation = *row;
                 if (!writes(operation))
                     continue;
                 const QString path =

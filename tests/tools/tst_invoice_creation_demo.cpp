@@ -2,6 +2,7 @@
 #include "demo_session.h"
 #include "sample_picture.h"
 
+#include "contract/shared/identifier_requests.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/generate_from_orders_request.h"
 #include "records/invoices/new_invoice_state_model.h"
@@ -11,7 +12,6 @@
 #include "records/orders/orders_state_model.h"
 #include "records/payments/payment_request.h"
 #include "records/payments/voucher_photo.h"
-#include "records/shared/identifier_requests.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/network/repository_error.h"
 #include "server/orders/orders_repository.h"

@@ -1,7 +1,7 @@
 #include "test_vault.h"
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/registry/locator.h"
-#include "records/shared/pagination_metadata_model.h"
 #include "server/network/api_call.h"
 #include "server/network/endpoints.h"
 #include "server/network/server_settings.h"

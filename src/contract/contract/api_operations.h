@@ -1,63 +1,32 @@
 #pragma once
 
+#include "contract/api_operation.h"
+#include "contract/sellers/sellers_api.h"
+
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
-// The operations of the server, one row each: what the client calls and the
-// server answers. The client's repositories take their verb, address and
-// failure key from here (server/network/api_call.h); the demo server's route
-// table binds a handler to each row (tools/demo_server/resources/route_table.cpp)
-// and takes its verb, path and sign-in from it; tst_contract checks the rights
-// of each row against the server's rights.json.
+// Every operation of the server, one row each (contract/api_operation.h): the
+// rows of each resource's contract/<feature>/<feature>_api.h and, until its
+// resource has typed rows, the rows of the table below. The client's
+// repositories take their verb, address and failure key from the rows
+// (server/network/api_call.h); the demo server binds a handler to each
+// (tools/demo_server/resources/routes.h) and takes its verb, path and sign-in
+// from it; tst_contract checks that every row is served once, and the rights of
+// each against the server's rights.json.
 //
-// An operation is named by its verb and path, "POST /clients/create", through
-// api(), which the compiler evaluates: a name that is not in the table does not
-// compile.
-
-enum class ApiVerb { Get, Post };
-
-// How the argument of an operation travels.
-enum class ApiArgument {
-    None,      // nothing goes along
-    Id,        // the path's last segment "{id}", a whole number
-    Query,     // a page of a document list, right after the path: "/orders?page=2&..."
-    ListQuery, // a page of any other list, after a "/": "/taxes/search/?page=2&..."
-    Object,    // the body, a JSON object
-    List,      // the body, a JSON array of objects (an import's rows)
-};
-
-enum class ApiAccess { Anonymous, SignedIn };
-
-struct ApiOperation {
-    ApiVerb verb;
-    std::string_view path; // under "/api/v1"
-    ApiArgument argument;
-    std::string_view request; // the client's record sent; "" for none
-    std::string_view answer;  // the client's record read from the answer; "" for none
-    ApiAccess access;
-    // The permissions, separated by spaces, of which the user's role must
-    // grant one; "" lets every signed-in user in.
-    std::string_view rights;
-    // The client's failure key; "" where the client shows the server's own words.
-    std::string_view errorKey;
-
-    static constexpr std::string_view verbText(ApiVerb verb) {
-        return verb == ApiVerb::Get ? "GET" : "POST";
-    }
-    // Whether `name` ("POST /clients/create") names this operation.
-    constexpr bool isNamed(std::string_view name) const {
-        const std::string_view verbName = verbText(verb);
-        return name.size() == verbName.size() + 1 + path.size() && name.starts_with(verbName) &&
-               name[verbName.size()] == ' ' && name.ends_with(path);
-    }
-};
+// An operation is also named by its verb and path, "POST /clients/create",
+// through api(), which the compiler evaluates: a name that is not in the table
+// does not compile.
 
 namespace api_table {
 using enum ApiVerb;
 using enum ApiArgument;
 using enum ApiAccess;
 
-inline constexpr auto operations = std::to_array<ApiOperation>({
+inline constexpr auto untyped = std::to_array<ApiOperation>({
     {Post, "/authentication/login", Object, "LoginRequest", "TokenModel", Anonymous, "",
      "login_error"},
     {Post, "/authentication/refreshToken", Object, "TokenModel", "TokenModel", Anonymous, "", ""},
@@ -101,15 +70,6 @@ inline constexpr auto operations = std::to_array<ApiOperation>({
      "update_client_error"},
     {Post, "/clients/delete", Object, "DeleteClientRequest", "", SignedIn, "Action/clients/delete",
      "delete_client_error"},
-    {Get, "/sellers", None, "", "SellerStateModel", SignedIn, "", "get_sellers_error"},
-    {Get, "/sellers/search", ListQuery, "", "SettingsSellerStateModel", SignedIn,
-     "/settings/sellers", "get_sellers_error"},
-    {Post, "/sellers/create", Object, "CreateSellerRequest", "", SignedIn, "Action/sellers/create",
-     "create_seller_error"},
-    {Post, "/sellers/update", Object, "UpdateSellerRequest", "", SignedIn, "Action/sellers/edit",
-     "update_seller_error"},
-    {Post, "/sellers/delete", Object, "DeleteSellerRequest", "", SignedIn, "Action/sellers/delete",
-     "delete_seller_error"},
     {Get, "/products", ListQuery, "", "ProductsStateModel", SignedIn,
      "/home/products /home/pricesrange /home/orders/create /home/orders/edit /home/invoices/create "
      "/home/creditnotes/create",
@@ -285,20 +245,36 @@ inline constexpr auto operations = std::to_array<ApiOperation>({
      "/settings/company /home/pricesrange", "migrate_prices_error"},
 });
 
+// The table's rows: the untyped rows above, then each resource's.
+template <std::size_t N> consteval auto rowsOf(const std::array<ApiOperation, N> &rows) {
+    std::array<const ApiOperation *, N> pointers{};
+    for (std::size_t i = 0; i < N; ++i)
+        pointers[i] = &rows[i];
+    return pointers;
+}
+template <std::size_t... N>
+consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
+    std::array<const ApiOperation *, (N + ... + 0)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+    return all;
+}
+inline constexpr auto operations = joined(rowsOf(untyped), SellersApi::operations);
+
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)
         for (std::size_t j = i + 1; j < operations.size(); ++j)
-            if (operations[i].verb == operations[j].verb &&
-                operations[i].path == operations[j].path)
+            if (operations[i]->verb == operations[j]->verb &&
+                operations[i]->path == operations[j]->path)
                 return false;
     return true;
 }
 static_assert(namesAreUnique(), "two operations of one verb and path");
 
 // A path ends in "/{id}" exactly when the argument is an identifier, and only
-// a POST has a body.
+// a POST has a body (the typed rows check themselves).
 consteval bool argumentsFitPaths() {
-    for (const ApiOperation &operation : operations) {
+    for (const ApiOperation &operation : untyped) {
         const bool takesId = operation.path.ends_with("/{id}");
         if (takesId != (operation.argument == Id))
             return false;
@@ -310,12 +286,13 @@ consteval bool argumentsFitPaths() {
 static_assert(argumentsFitPaths(), "an operation's argument does not fit its path or verb");
 } // namespace api_table
 
+// Every row of the table.
 inline constexpr const auto &apiOperations = api_table::operations;
 
 // The operation named "VERB /path"; a name not in the table does not compile.
 consteval const ApiOperation &api(std::string_view name) {
-    for (const ApiOperation &operation : apiOperations)
-        if (operation.isNamed(name))
-            return operation;
+    for (const ApiOperation *operation : apiOperations)
+        if (operation->isNamed(name))
+            return *operation;
     throw "no operation of that name";
 }

@@ -1,6 +1,6 @@
 #include "http/api_call.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/received_request.h"
 #include "http/refusal.h"
 
@@ -37,6 +37,10 @@ QVariant Call::outside(SlowWork kind, const QString &key, std::function<QVariant
     if (!_userId.isEmpty())
         whom.append(QStringLiteral("user ") + _userId);
     throw Deferred{kind, key, std::move(work), whom + names};
+}
+
+JsonNode Call::json() const {
+    return Json::parse(_body);
 }
 
 Fields Call::fields() const {

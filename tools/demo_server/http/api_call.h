@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/fields.h"
+#include "platform/json/json_record.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -50,6 +51,8 @@ public:
     // The request's "Idempotency-Key" header (RequestKeys); empty when it has none.
     const QByteArray &requestKey() const { return _requestKey; }
 
+    // The body as JSON text; text that is not JSON fails with JsonError (422).
+    JsonNode json() const;
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
     // The body as a JSON array of objects (an import's rows), at most

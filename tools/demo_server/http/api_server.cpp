@@ -1,9 +1,11 @@
 #include "http/api_server.h"
 
+#include "platform/json/json_record.h"
+
 #include "console_line.h"
+#include "contract/shared/limits.h"
 #include "http/access_log.h"
 #include "http/guarded_listener.h"
-#include "http/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
@@ -487,6 +489,9 @@ Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64
         Reply reply = Reply::text(refusal.status, refusal.message);
         reply.keepsWrites = refusal.keepsWrites;
         return reply;
+    } catch (const JsonError &error) {
+        // A request that does not read as its operation's request.
+        return Reply::text(422, QString::fromUtf8(error.what()));
     } catch (const MissingRow &missing) {
         return Reply::text(404, missing.message);
     } catch (const DatabaseFailure &) {

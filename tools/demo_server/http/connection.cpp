@@ -1,6 +1,6 @@
 #include "http/connection.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 
 #include <QTcpSocket>
 

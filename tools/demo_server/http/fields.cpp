@@ -1,6 +1,6 @@
 #include "http/fields.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -8,6 +8,12 @@ Reply Reply::json(const QJsonValue &value) {
     return reply;
 }
 
+Reply Reply::encoded(QByteArray json) {
+    Reply reply;
+    reply.body = std::move(json);
+    return reply;
+}
+
 Reply Reply::done() {
     return {};
 }

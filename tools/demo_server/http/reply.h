@@ -19,6 +19,8 @@ struct Reply {
 
     // 200 with a JSON value, reals kept as reals.
     static Reply json(const QJsonValue &value);
+    // 200 with JSON text, as the shared codecs write an answer.
+    static Reply encoded(QByteArray json);
     // 200 without a body, for operations that return nothing.
     static Reply done();
     // A plain text answer, as the server explains a refusal.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "domain/billing/paid_document_events.h"
 #include "domain/billing/paid_document_states.h"
 #include "domain/order_editor/order_editor_bloc.h"
-#include "records/shared/pagination_metadata_model.h"
 #include "server/billing/billed_documents_repository.h"
 
 #include <QString>

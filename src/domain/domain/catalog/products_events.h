@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "domain/imports/import_rows_event.h"
 #include "domain/shared/list/list_events.h"
 #include "records/catalog/create_product_request.h"
@@ -7,7 +8,6 @@
 #include "records/catalog/migrate_product_request.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/update_product_request.h"
-#include "records/shared/identifier_requests.h"
 
 // What the products page, the product dialogs, the price-range page and the
 // company settings ask of ProductsBloc.

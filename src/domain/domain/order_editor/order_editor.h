@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "domain/order_editor/editor_status.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/catalog/products_state_model.h"
@@ -8,7 +9,6 @@
 #include "records/drafts/editor_draft.h"
 #include "records/orders/line_replaced.h"
 #include "records/orders/order_product_model.h"
-#include "records/sellers/seller_model.h"
 
 #include <QList>
 #include <QString>

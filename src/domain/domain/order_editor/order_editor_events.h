@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "domain/shared/request_event.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_prices_list_model.h"
@@ -7,8 +9,6 @@
 #include "records/clients/create_client_request.h"
 #include "records/drafts/editor_draft.h"
 #include "records/orders/line_list.h"
-#include "records/sellers/seller_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QList>
 #include <QString>

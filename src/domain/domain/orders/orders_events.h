@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "domain/shared/request_event.h"
 #include "records/orders/order_model.h"
-#include "records/shared/identifier_requests.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "domain/roles/role_change_refresh.h"
 #include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
@@ -7,7 +8,6 @@
 #include "platform/bloc/status_state.h"
 #include "records/roles/role_routes_requests.h"
 #include "records/roles/roles_permissions_state_model.h"
-#include "records/shared/identifier_requests.h"
 #include "server/roles/roles_routes_repository_interface.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/sellers/seller_state_model.h"
 #include "domain/sellers/seller_labels.h"
 #include "domain/shared/list/choices_bloc.h"
-#include "records/sellers/seller_state_model.h"
 #include "server/parameters/parameters_repository_interface.h"
 #include "server/sellers/sellers_repository_interface.h"
 

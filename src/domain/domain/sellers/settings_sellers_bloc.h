@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/sellers/seller_requests.h"
 #include "domain/shared/list/settings_list_bloc.h"
 #include "domain/shared/list/settings_tab.h"
-#include "records/sellers/seller_requests.h"
 #include "server/sellers/sellers_repository_interface.h"
 
 // The sellers settings tab: one page of sellers and every change to seller

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "domain/shared/list/list_events.h"
-#include "records/shared/identifier_requests.h"
 #include "records/templates/generate_template_request.h"
 #include "records/templates/template_model.h"
 #include "records/templates/template_requests.h"

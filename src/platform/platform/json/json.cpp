@@ -1,4 +1,5 @@
 #include "platform/json/json.h"
+#include "platform/json/json_fields.h"
 #include "platform/json/precise_date_time.h"
 
 #include "platform/time/clock.h"
@@ -789,3 +790,35 @@ JsonNode parse(const QByteArray &text) {
 }
 
 } // namespace Json
+
+namespace {
+QString shown(double bound) {
+    return QString::number(bound, 'g', 12);
+}
+
+[[noreturn]] void outOfBounds(std::string_view key, const QString &what) {
+    throw JsonError(std::string(key) + ": " + what.toStdString());
+}
+} // namespace
+
+void JsonBounds::checkNumber(std::string_view key, double value) const {
+    const bool tooLow = aboveLow ? value <= low : value < low;
+    if (!tooLow && value <= high)
+        return;
+    if (aboveLow)
+        outOfBounds(key, QStringLiteral("must be a number above %1 and at most %2")
+                             .arg(shown(low), shown(high)));
+    outOfBounds(key, QStringLiteral("must be a number from %1 to %2").arg(shown(low), shown(high)));
+}
+
+void JsonBounds::checkText(std::string_view key, const QString &value) const {
+    if (length >= 0 && value.size() > length)
+        outOfBounds(key, QStringLiteral("has more than %1 characters").arg(length));
+    if (filled && value.trimmed().isEmpty())
+        outOfBounds(key, QStringLiteral("must not be empty"));
+}
+
+void JsonBounds::checkItems(std::string_view key, qsizetype items) const {
+    if (length >= 0 && items > length)
+        outOfBounds(key, QStringLiteral("may hold at most %1 items").arg(length));
+}

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/shared/update_record_request.h"
 #include "platform/json/json_record.h"
 #include "records/catalog/family_tax_model.h"
-#include "records/shared/update_record_request.h"
 
 #include <QList>
 #include <QString>

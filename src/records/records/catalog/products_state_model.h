@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_record.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_prices_list_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/update_record_request.h"
 #include "platform/json/json_record.h"
-#include "records/shared/update_record_request.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "platform/json/json_record.h"
 #include "platform/json/precise_date_time.h"
-#include "records/sellers/seller_model.h"
 
 #include <QDateTime>
 #include <QString>

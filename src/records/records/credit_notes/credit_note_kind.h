@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/credit_notes/credit_note_state_model.h"
 #include "records/credit_notes/credit_notes_permissions.h"
@@ -7,7 +8,6 @@
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/drafts/editor_draft.h"
 #include "records/invoices/invoice_state_model.h"
-#include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
 

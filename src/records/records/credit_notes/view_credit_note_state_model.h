@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "platform/json/json_record.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/invoices/payment_model.h"
 #include "records/orders/line_list.h"
-#include "records/sellers/seller_model.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "records/drafts/editor_draft.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/invoice_state_model.h"
@@ -7,7 +8,6 @@
 #include "records/invoices/new_invoice_state_model.h"
 #include "records/invoices/view_invoice_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/list_page_state_model.h"
 #include "records/invoices/invoice_model.h"
-#include "records/shared/list_page_state_model.h"
 
 // One page of an invoice list, or of the completed-invoice search of the
 // new-credit-note page.

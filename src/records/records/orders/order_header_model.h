@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "platform/json/json_record.h"
 #include "records/clients/client_model.h"
 #include "records/orders/order_detail_model.h"
-#include "records/sellers/seller_model.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,6 +2,7 @@
 // each file that reads or writes records (see "Records and JSON" in
 // docs/ARCHITECTURE.md). A new record adds its header and one line.
 
+#include "contract/shared/identifier_requests.h"
 #include "records/account/confirm_email_request.h"
 #include "records/account/current_user_model.h"
 #include "records/account/forgot_password_request.h"
@@ -99,13 +100,7 @@
 #include "records/roles/user_role_model.h"
 #include "records/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
-#include "records/sellers/seller_model.h"
-#include "records/sellers/seller_requests.h"
-#include "records/sellers/seller_state_model.h"
-#include "records/sellers/settings_seller_state_model.h"
 #include "records/shared/document_product_request.h"
-#include "records/shared/identifier_requests.h"
-#include "records/shared/pagination_metadata_model.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
 #include "records/statistics/dashboard_stats_requests.h"
@@ -171,7 +166,6 @@ KELO_JSON_CODECS(OrderProductModel);
 KELO_JSON_DECODERS(OrderTaxDetailModel);
 
 // pagination
-KELO_JSON_CODECS(PaginationMetadataModel);
 
 // parameters
 KELO_JSON_CODECS(ParameterModel);
@@ -222,8 +216,6 @@ KELO_JSON_ENCODERS(ResetPasswordRequest);
 KELO_JSON_ENCODERS(CreateRoleRoutesRequest);
 KELO_JSON_ENCODERS(UpdateRoleRoutesRequest);
 KELO_JSON_ENCODERS(SaveBalanceRequest);
-KELO_JSON_ENCODERS(CreateSellerRequest);
-KELO_JSON_ENCODERS(UpdateSellerRequest);
 KELO_JSON_ENCODERS(CreateTaxRequest);
 KELO_JSON_ENCODERS(UpdateTaxRequest);
 KELO_JSON_ENCODERS(CreateTemplateRequest);
@@ -244,7 +236,6 @@ KELO_JSON_ENCODERS(OrderProductRequest);
 KELO_JSON_ENCODERS(InvoiceProductRequest);
 KELO_JSON_ENCODERS(CreditNoteProductRequest);
 KELO_JSON_ENCODERS(DeleteClientRequest);
-KELO_JSON_ENCODERS(DeleteSellerRequest);
 KELO_JSON_ENCODERS(DeleteTemplateRequest);
 KELO_JSON_ENCODERS(DeleteRoleRoutesRequest);
 KELO_JSON_ENCODERS(DeleteOrderRequest);
@@ -266,7 +257,6 @@ KELO_JSON_CODECS(RolesRoutesModel);
 KELO_JSON_CODECS(UserRoleModel);
 
 // sellers
-KELO_JSON_CODECS(SellerModel);
 
 // states
 KELO_JSON_DECODERS(ClientsStateModel);
@@ -286,10 +276,8 @@ KELO_JSON_DECODERS(ParametersStateModel);
 KELO_JSON_DECODERS(PricesRangeStateModel);
 KELO_JSON_DECODERS(ProductsStateModel);
 KELO_JSON_DECODERS(RolesPermissionsStateModel);
-KELO_JSON_DECODERS(SellerStateModel);
 KELO_JSON_DECODERS(SettingsFamilyStateModel);
 KELO_JSON_DECODERS(SettingsParametersStateModel);
-KELO_JSON_DECODERS(SettingsSellerStateModel);
 KELO_JSON_DECODERS(SettingsTaxesStateModel);
 KELO_JSON_DECODERS(SettingsWarehousesStateModel);
 KELO_JSON_DECODERS(TaxesStateModel);

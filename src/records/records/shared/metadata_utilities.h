@@ -4,12 +4,8 @@
 
 class PaginationMetadataModel;
 
-// The list query string of a paged list, both the query of the page's own
-// route and the query sent to the server:
-//   ?page=2&orderBy=Name&orderType=asc&query=caf%C3%A9&warehouseFilter=false&...
-// Sort, search text and filters appear only when set; the three flags always.
-// Values are percent-encoded as query components, so typed text can never add
-// or change a parameter, while ordinary values come out as they are.
+// The list query string of a paged list (contract/shared/page_query.h), both
+// the query of the page's own route and the query sent to the server.
 class MetadataUtilities {
 public:
     static QString createSearchParameters(int page, const PaginationMetadataModel &metadata);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_record.h"
 #include "records/account/user_model.h"
-#include "records/shared/pagination_metadata_model.h"
 #include "records/templates/template_model.h"
 
 #include <QByteArray>

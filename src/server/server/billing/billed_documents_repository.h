@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "records/invoices/payment_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/shared/identifier_requests.h"
+#include "contract/shared/identifier_requests.h"
 #include "server/network/import_upload.h"
 
 #include <QList>

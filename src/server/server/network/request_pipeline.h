@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/json_record.h"
+#include "server/network/api_call.h"
 #include "server/network/http_response.h"
 #include "server/network/operation.h"
 #include "server/network/repository_error.h"
@@ -13,6 +14,7 @@ class ServerAccount;
 
 #include <QCoroTask>
 
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -43,6 +45,20 @@ public:
         return runWith<Result>(std::move(operation), [](const HttpResponse &response) {
             return ResponseDecoder<Result>::decode(response);
         });
+    }
+
+    // The answer of a call of the shared table, read as its row's answer type
+    // (void: nothing).
+    template <typename Answer> static QCoro::Task<Answer> run(ApiCall<Answer> call) {
+        return run<Answer>(std::move(call.operation));
+    }
+
+    // A call read as another type than its row's answer does not compile.
+    template <typename Result, typename Answer>
+    requires(!std::is_same_v<Result, Answer>) static QCoro::Task<Result> run(ApiCall<Answer>) {
+        static_assert(std::is_same_v<Result, Answer>,
+                      "the call reads another type than its operation answers");
+        std::abort();
     }
 
     // The result read key by key from a JSON object, e.g. a page of a list:

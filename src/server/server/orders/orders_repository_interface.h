@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "records/orders/orders_state_model.h"
-#include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
 
 #include <QString>

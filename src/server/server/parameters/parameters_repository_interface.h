@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "records/parameters/parameter_requests.h"
 #include "records/parameters/settings_parameters_state_model.h"
-#include "records/shared/identifier_requests.h"
 #include "server/network/import_upload.h"
 #include "server/shared/settings_list_repository.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/sellers/seller_requests.h"
-#include "records/sellers/seller_state_model.h"
-#include "records/sellers/settings_seller_state_model.h"
-#include "records/shared/identifier_requests.h"
+#include "contract/sellers/seller_requests.h"
+#include "contract/sellers/seller_state_model.h"
+#include "contract/sellers/settings_seller_state_model.h"
+#include "contract/shared/identifier_requests.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QCoroTask>

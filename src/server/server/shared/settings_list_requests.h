@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/shared/pagination_metadata_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 #include "server/shared/settings_list_repository.h"
@@ -8,10 +8,12 @@
 #include <QList>
 
 #include <string_view>
+#include <type_traits>
 
-// The server's operations of one settings list.
+// The server's operations of one settings list whose rows are not typed yet;
+// a typed list names its resource's rows (SellersApi) instead.
 struct SettingsListRoutes {
-    const ApiOperation &all, &list, &create, &update, &delete_;
+    const ApiOperation &all, &search, &create, &update, &remove;
 
     // Those of the list under `path`, named alike for every list: "GET /taxes",
     // "GET /taxes/search", "POST /taxes/create", "POST /taxes/update" and
@@ -25,27 +27,29 @@ struct SettingsListRoutes {
 private:
     static consteval const ApiOperation &at(ApiVerb verb, std::string_view path,
                                             std::string_view action) {
-        for (const ApiOperation &operation : apiOperations)
-            if (operation.verb == verb && operation.path.size() == path.size() + action.size() &&
-                operation.path.starts_with(path) && operation.path.ends_with(action))
-                return operation;
+        for (const ApiOperation *operation : apiOperations)
+            if (operation->verb == verb && operation->path.size() == path.size() + action.size() &&
+                operation->path.starts_with(path) && operation->path.ends_with(action))
+                return *operation;
         throw "no operation of that name";
     }
 };
 
 // The shared operations of `Interface` (a SettingsListRepository) sent along
-// the list's routes; a create or a delete maps `createStatuses` or
+// the list's routes (`Routes`: the resource's rows, with members all, search,
+// create, update and remove); a create or a delete maps `createStatuses` or
 // `deleteStatuses` to texts of its own (a duplicate's, a record still in use).
 //
 // The operations need the list's records whole, so each repository compiles
 // them once, where it has them: its header declares
 // `extern template class SettingsListRequests<ItsInterface>;` and its source
 // file instantiates it.
-template <typename Interface> class SettingsListRequests : public Interface {
+template <typename Interface, typename Routes = SettingsListRoutes>
+class SettingsListRequests : public Interface {
     using Kind = typename Interface::ListKind;
 
 public:
-    explicit SettingsListRequests(SettingsListRoutes routes, QList<StatusText> createStatuses = {},
+    explicit SettingsListRequests(Routes routes, QList<StatusText> createStatuses = {},
                                   QList<StatusText> deleteStatuses = {})
         : _routes(routes)
         , _createStatuses(std::move(createStatuses))
@@ -58,45 +62,53 @@ public:
     QCoro::Task<> delete_(const typename Kind::DeleteRequest &request) override;
 
 private:
-    static QCoro::Task<> write(const ApiOperation &route, QByteArray body,
+    template <typename Route, typename Request>
+    static QCoro::Task<> write(const Route &route, const Request &request,
                                QList<StatusText> statuses);
 
-    SettingsListRoutes _routes;
+    Routes _routes;
     QList<StatusText> _createStatuses;
     QList<StatusText> _deleteStatuses;
 };
 
-template <typename Interface>
-QCoro::Task<typename SettingsListRequests<Interface>::Kind::AllRows>
-SettingsListRequests<Interface>::all() {
+template <typename Interface, typename Routes>
+QCoro::Task<typename SettingsListRequests<Interface, Routes>::Kind::AllRows>
+SettingsListRequests<Interface, Routes>::all() {
     return RequestPipeline::run<typename Kind::AllRows>(apiCall(_routes.all));
 }
 
-template <typename Interface>
-QCoro::Task<typename SettingsListRequests<Interface>::Kind::ListPage>
-SettingsListRequests<Interface>::list(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<typename Kind::ListPage>(apiCall(_routes.list, metadata));
+template <typename Interface, typename Routes>
+QCoro::Task<typename SettingsListRequests<Interface, Routes>::Kind::ListPage>
+SettingsListRequests<Interface, Routes>::list(const PaginationMetadataModel &metadata) {
+    return RequestPipeline::run<typename Kind::ListPage>(apiCall(_routes.search, metadata));
 }
 
-template <typename Interface>
-QCoro::Task<> SettingsListRequests<Interface>::create(const typename Kind::CreateRequest &request) {
-    return write(_routes.create, Json::encode(request), _createStatuses);
-}
-
-template <typename Interface>
-QCoro::Task<> SettingsListRequests<Interface>::update(const typename Kind::UpdateRequest &request) {
-    return write(_routes.update, Json::encode(request), {});
-}
-
-template <typename Interface>
+template <typename Interface, typename Routes>
 QCoro::Task<>
-SettingsListRequests<Interface>::delete_(const typename Kind::DeleteRequest &request) {
-    return write(_routes.delete_, Json::encode(request), _deleteStatuses);
+SettingsListRequests<Interface, Routes>::create(const typename Kind::CreateRequest &request) {
+    return write(_routes.create, request, _createStatuses);
 }
 
-template <typename Interface>
-QCoro::Task<> SettingsListRequests<Interface>::write(const ApiOperation &route, QByteArray body,
-                                                     QList<StatusText> statuses) {
-    return RequestPipeline::run<void>(
-        apiCall(route, {.body = std::move(body), .statuses = std::move(statuses)}));
+template <typename Interface, typename Routes>
+QCoro::Task<>
+SettingsListRequests<Interface, Routes>::update(const typename Kind::UpdateRequest &request) {
+    return write(_routes.update, request, {});
+}
+
+template <typename Interface, typename Routes>
+QCoro::Task<>
+SettingsListRequests<Interface, Routes>::delete_(const typename Kind::DeleteRequest &request) {
+    return write(_routes.remove, request, _deleteStatuses);
+}
+
+template <typename Interface, typename Routes>
+template <typename Route, typename Request>
+QCoro::Task<> SettingsListRequests<Interface, Routes>::write(const Route &route,
+                                                             const Request &request,
+                                                             QList<StatusText> statuses) {
+    if constexpr (std::is_same_v<Route, ApiOperation>)
+        return RequestPipeline::run<void>(
+            apiCall(route, {.body = Json::encode(request), .statuses = std::move(statuses)}));
+    else
+        return RequestPipeline::run(apiCall(route, request, {.statuses = std::move(statuses)}));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/sellers/seller_model.h"
+#include "contract/sellers/seller_model.h"
 #include "ui/order_editor/editor_services.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "records/sellers/seller_model.h"
 #include "ui/shared/lists/record_form.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // Signing in and out, the token refresh, the current user, registration and
 // the account e-mails with their links.
 #include "resources/auth/auth_routes.h"
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/password_hash.h"
 #include "http/refusal.h"
 #include "http/rights.h"
@@ -315,3 +315,14 @@ Reply resetPassword(const Resources &r, const Call &call) {
 }
 
 } // namespace auth
+
+void addAuthRoutes(Routes &routes) {
+    routes.add(api("POST /authentication/login"), auth::signIn);
+    routes.add(api("POST /authentication/refreshToken"), auth::refreshToken);
+    routes.add(api("POST /authentication/logout"), auth::signOut);
+    routes.add(api("GET /authentication/CurrentUser"), auth::currentUser);
+    routes.add(api("POST /authentication/register"), auth::registerAccount);
+    routes.add(api("POST /authentication/ConfirmEmail"), auth::confirmEmail);
+    routes.add(api("POST /authentication/ForgotPassword"), auth::forgotPassword);
+    routes.add(api("POST /authentication/ResetPassword"), auth::resetPassword);
+}

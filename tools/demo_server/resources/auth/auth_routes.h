@@ -16,3 +16,6 @@ Reply forgotPassword(const Resources &r, const Call &call);
 Reply resetPassword(const Resources &r, const Call &call);
 
 } // namespace auth
+
+// Adds this folder's routes to the server's table.
+void addAuthRoutes(Routes &routes);

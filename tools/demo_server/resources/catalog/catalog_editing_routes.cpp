@@ -1,8 +1,8 @@
 // The catalog's settings: creating, editing and deleting families (and giving
 // a family's taxes to its products), taxes, warehouses, parameters and
 // products. Rows name their links by identifier; an unknown one is refused.
+#include "contract/shared/limits.h"
 #include "http/fields.h"
-#include "http/limits.h"
 #include "http/refusal.h"
 #include "resources/catalog/catalog_routes.h"
 #include "resources/catalog/product_pictures.h"
@@ -128,7 +128,7 @@ Reply familyTaxesToProducts(const Resources &r, const Call &call) {
 
 // A family that products belong to is refused with 406, which the client
 // reads as a validation error.
-const TableEditing familiesEditing{
+const UntypedTableEditing familiesEditing{
     .table = QStringLiteral("families"),
     .row =
         [](const Store &store, const Fields &body, qint64 id) {
@@ -147,7 +147,7 @@ const TableEditing familiesEditing{
     .inUseStatus = 406,
 };
 
-const TableEditing taxesEditing{
+const UntypedTableEditing taxesEditing{
     .table = QStringLiteral("taxes"),
     .row =
         [](const Store &store, const Fields &body, qint64 id) {
@@ -174,7 +174,7 @@ const TableEditing taxesEditing{
         },
 };
 
-const TableEditing warehousesEditing{
+const UntypedTableEditing warehousesEditing{
     .table = QStringLiteral("warehouses"),
     .row =
         [](const Store &, const Fields &body, qint64 id) {
@@ -195,7 +195,7 @@ const TableEditing warehousesEditing{
         },
 };
 
-const TableEditing parametersEditing{
+const UntypedTableEditing parametersEditing{
     .table = QStringLiteral("parameters"),
     .row =
         [](const Store &store, const Fields &body, qint64 id) {
@@ -219,7 +219,7 @@ const TableEditing parametersEditing{
         },
 };
 
-const TableEditing productsEditing{
+const UntypedTableEditing productsEditing{
     .table = QStringLiteral("products"),
     .row =
         [](const Store &store, const Fields &body, qint64 id) {

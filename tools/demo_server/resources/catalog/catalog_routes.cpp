@@ -32,7 +32,7 @@ bool within(double value, const std::optional<double> &low, const std::optional<
 // products page's chips browse by. Products without stock control (the
 // dishes made to order) pass every stock bound. The warehouse filter keeps the
 // products of the signed-in user's warehouses.
-bool passes(const ProductRow &product, const ListQuery &query, const QJsonArray &userWarehouses) {
+bool passes(const ProductRow &product, const PageQuery &query, const QJsonArray &userWarehouses) {
     return names(product.object("family"), query.category) &&
            names(product.object("brand"), query.brand) &&
            names(product.object("family"), query.family) &&
@@ -80,7 +80,7 @@ QList<qint64> named(const QList<QJsonObject> &rows, const QString &wanted) {
 }
 
 // The filters of `passes`, in SQL: the named records are looked up first.
-QList<SqlList::Filter> productFilters(const Store &store, const ListQuery &query,
+QList<SqlList::Filter> productFilters(const Store &store, const PageQuery &query,
                                       const QJsonArray &userWarehouses) {
     QList<SqlList::Filter> filters;
     const QList<QJsonObject> parameters = store.rows(QStringLiteral("parameters"));
@@ -115,7 +115,7 @@ QList<SqlList::Filter> productFilters(const Store &store, const ListQuery &query
 }
 
 // The search finds a product by its brand's or family's name too.
-QList<SqlList::Filter> alsoFound(const Store &store, const ListQuery &query) {
+QList<SqlList::Filter> alsoFound(const Store &store, const PageQuery &query) {
     const QString wanted = SqlList::wanted(query);
     if (wanted.isEmpty())
         return {};
@@ -157,7 +157,7 @@ Reply searchedList(const Store &store, const QString &table, const Call &call,
     const Records records(store);
     const auto rows = ListPage::built(
         store.rows(table), [&](const QJsonObject &row) { return (records.*build)(row); });
-    return Reply::json(ListPage::answer(table, rows, ListQuery::read(call.query()),
+    return Reply::json(ListPage::answer(table, rows, PageQuery::read(call.query()),
                                         QStringLiteral("/api/v1/%1/search").arg(table), searched));
 }
 } // namespace
@@ -166,7 +166,7 @@ namespace catalog {
 
 Reply products(const Resources &r, const Call &call) {
     const Records records(r.store);
-    const ListQuery query = ListQuery::read(call.query());
+    const PageQuery query = PageQuery::read(call.query());
     const QJsonArray userWarehouses =
         UserRow(r.store.findUser(call.userId()).value_or(QJsonObject())).warehouseIds();
     // The seed names the pictures this server draws by their path; the client
@@ -253,3 +253,44 @@ Reply deletePriceRanges(const Resources &r, const Call &call) {
 }
 
 } // namespace catalog
+
+void addCatalogRoutes(Routes &routes) {
+    routes.add(api("GET /products"), catalog::products);
+    routes.add(api("GET /families"), catalog::families);
+    routes.add(api("GET /families/search"), catalog::searchFamilies);
+    routes.add(api("GET /taxes"), catalog::taxes);
+    routes.add(api("GET /taxes/search"), catalog::searchTaxes);
+    routes.add(api("GET /warehouses"), catalog::warehouses);
+    routes.add(api("GET /warehouses/search"), catalog::searchWarehouses);
+    routes.add(api("POST /PricesRange/GetProducts"), catalog::priceRanges);
+    routes.add(api("POST /PricesRange/DeleteProductPrice"), catalog::deletePriceRanges);
+    routes.add(api("POST /families/create"),
+               of(catalog::familiesEditing, &UntypedTableEditing::create));
+    routes.add(api("POST /families/update"),
+               of(catalog::familiesEditing, &UntypedTableEditing::update));
+    routes.add(api("POST /families/delete"),
+               of(catalog::familiesEditing, &UntypedTableEditing::remove));
+    routes.add(api("POST /families/updateProducts"), catalog::familyTaxesToProducts);
+    routes.add(api("POST /taxes/create"), of(catalog::taxesEditing, &UntypedTableEditing::create));
+    routes.add(api("POST /taxes/update"), of(catalog::taxesEditing, &UntypedTableEditing::update));
+    routes.add(api("POST /taxes/delete"), of(catalog::taxesEditing, &UntypedTableEditing::remove));
+    routes.add(api("POST /warehouses/create"),
+               of(catalog::warehousesEditing, &UntypedTableEditing::create));
+    routes.add(api("POST /warehouses/update"),
+               of(catalog::warehousesEditing, &UntypedTableEditing::update));
+    routes.add(api("POST /warehouses/delete"),
+               of(catalog::warehousesEditing, &UntypedTableEditing::remove));
+    routes.add(api("POST /parameters/create"),
+               of(catalog::parametersEditing, &UntypedTableEditing::create));
+    routes.add(api("POST /parameters/update"),
+               of(catalog::parametersEditing, &UntypedTableEditing::update));
+    routes.add(api("POST /parameters/delete"),
+               of(catalog::parametersEditing, &UntypedTableEditing::remove));
+    routes.add(api("POST /products/create"),
+               of(catalog::productsEditing, &UntypedTableEditing::create));
+    routes.add(api("POST /products/update"),
+               of(catalog::productsEditing, &UntypedTableEditing::update));
+    routes.add(api("POST /products/delete"),
+               of(catalog::productsEditing, &UntypedTableEditing::remove));
+    routes.add(api("GET /pictures/{id}"), catalog::productPicture);
+}

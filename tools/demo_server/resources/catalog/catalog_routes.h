@@ -16,11 +16,14 @@ Reply searchWarehouses(const Resources &r, const Call &call);
 Reply priceRanges(const Resources &r, const Call &call);
 Reply deletePriceRanges(const Resources &r, const Call &call);
 Reply familyTaxesToProducts(const Resources &r, const Call &call);
-extern const TableEditing familiesEditing;
-extern const TableEditing taxesEditing;
-extern const TableEditing warehousesEditing;
-extern const TableEditing parametersEditing;
-extern const TableEditing productsEditing;
+extern const UntypedTableEditing familiesEditing;
+extern const UntypedTableEditing taxesEditing;
+extern const UntypedTableEditing warehousesEditing;
+extern const UntypedTableEditing parametersEditing;
+extern const UntypedTableEditing productsEditing;
 Reply productPicture(const Resources &r, const Call &call);
 
 } // namespace catalog
+
+// Adds this folder's routes to the server's table.
+void addCatalogRoutes(Routes &routes);

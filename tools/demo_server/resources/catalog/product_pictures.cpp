@@ -1,6 +1,6 @@
 #include "resources/catalog/product_pictures.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "http/uploaded_file.h"
 #include "store/store.h"

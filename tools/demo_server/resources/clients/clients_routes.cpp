@@ -1,7 +1,7 @@
 // Clients: the paged search, creation (one client per identification),
 // editing and deletion (refused while orders name the client).
 #include "resources/clients/clients_routes.h"
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
@@ -95,7 +95,7 @@ namespace clients {
 Reply list(const Resources &r, const Call &call) {
     const Records records(r.store);
     const auto build = [&](const QJsonObject &row) { return records.client(row); };
-    const ListQuery query = ListQuery::read(call.query());
+    const PageQuery query = PageQuery::read(call.query());
     const QString key = QStringLiteral("clients");
     const QString address = QStringLiteral("/api/v1/clients");
     if (const auto window = clientsList.window(r.store, query))
@@ -134,3 +134,10 @@ Reply remove(const Resources &r, const Call &call) {
 }
 
 } // namespace clients
+
+void addClientsRoutes(Routes &routes) {
+    routes.add(api("GET /clients"), clients::list);
+    routes.add(api("POST /clients/create"), clients::create);
+    routes.add(api("POST /clients/update"), clients::update);
+    routes.add(api("POST /clients/delete"), clients::remove);
+}

@@ -11,3 +11,6 @@ Reply update(const Resources &r, const Call &call);
 Reply remove(const Resources &r, const Call &call);
 
 } // namespace clients
+
+// Adds this folder's routes to the server's table.
+void addClientsRoutes(Routes &routes);

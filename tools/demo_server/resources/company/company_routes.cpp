@@ -2,7 +2,7 @@
 // picture and certificate, and the pulls from an ERP.
 #include "resources/company/company_routes.h"
 #include "console_line.h"
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
@@ -300,3 +300,14 @@ Reply updateApiUrl(const Resources &r, const Call &call) {
 }
 
 } // namespace company
+
+void addCompanyRoutes(Routes &routes) {
+    routes.add(api("GET /companies/get"), company::usersWarehouses);
+    routes.add(api("POST /companies/update"), company::update);
+    routes.add(api("POST /companies/uploadDigitalSignature"), company::uploadSignature);
+    routes.add(api("GET /companies/clearTransactions"), company::clearTransactions);
+    routes.add(api("GET /companypictures/{id}"), company::picture);
+    routes.add(api("GET /clients/KELOClients"), company::erpPull);
+    routes.add(api("GET /products/KELOProducts"), company::erpPull);
+    routes.add(api("POST /companies/updateApiUrl"), company::updateApiUrl);
+}

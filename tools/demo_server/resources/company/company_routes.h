@@ -15,3 +15,6 @@ Reply erpPull(const Resources &r, const Call &call);
 Reply updateApiUrl(const Resources &r, const Call &call);
 
 } // namespace company
+
+// Adds this folder's routes to the server's table.
+void addCompanyRoutes(Routes &routes);

@@ -52,7 +52,7 @@ namespace credit_notes {
 // identification: the ones goods can be returned from.
 Reply completedInvoices(const Resources &r, const Call &call) {
     return Reply::json(invoices::documentRows().listPage(
-        r.store, invoicesTable, ListQuery::read(call.query()), QStringLiteral("invoices"),
+        r.store, invoicesTable, PageQuery::read(call.query()), QStringLiteral("invoices"),
         QStringLiteral("/api/v1/invoices/completed"), completedState));
 }
 

@@ -44,3 +44,17 @@ Reply sendAll(const Resources &r, const Call &) {
 }
 
 } // namespace credit_notes
+
+void addCreditNotesRoutes(Routes &routes) {
+    routes.add(api("GET /creditnotes"), of(credit_notes::billed, &BilledDocuments::list));
+    routes.add(api("GET /creditnotes/creditnote/{id}"),
+               of(credit_notes::billed, &BilledDocuments::one));
+    routes.add(api("POST /creditnotes/cancel"), of(credit_notes::billed, &BilledDocuments::cancel));
+    routes.add(api("POST /creditnotes/SendSRI/{id}"),
+               of(credit_notes::billed, &BilledDocuments::sendToSri));
+    routes.add(api("POST /creditnotes/send/{id}"),
+               of(credit_notes::billed, &BilledDocuments::send));
+    routes.add(api("POST /creditnotes/sendAll"), credit_notes::sendAll);
+    routes.add(api("GET /invoices/completed"), credit_notes::completedInvoices);
+    routes.add(api("GET /creditnotes/generateFromInvoice/{id}"), credit_notes::fromInvoice);
+}

@@ -15,3 +15,6 @@ Reply completedInvoices(const Resources &r, const Call &call);
 Reply fromInvoice(const Resources &r, const Call &call);
 
 } // namespace credit_notes
+
+// Adds this folder's routes to the server's table.
+void addCreditNotesRoutes(Routes &routes);

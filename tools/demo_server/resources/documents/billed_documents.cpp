@@ -13,7 +13,7 @@ const QString invalidatedState = QStringLiteral("Invalidated");
 
 Reply BilledDocuments::list(const Resources &r, const Call &call) const {
     return Reply::json(
-        rows.listPage(r.store, table, ListQuery::read(call.query()), listKey, listUrl));
+        rows.listPage(r.store, table, PageQuery::read(call.query()), listKey, listUrl));
 }
 
 Reply BilledDocuments::one(const Resources &r, const Call &call) const {

@@ -48,7 +48,7 @@ QJsonObject DocumentRows::listRow(const Store &store, const DocumentRow &stored)
     };
 }
 
-QJsonObject DocumentRows::listPage(const Store &store, const QString &table, const ListQuery &query,
+QJsonObject DocumentRows::listPage(const Store &store, const QString &table, const PageQuery &query,
                                    const QString &listKey, const QString &baseUrl,
                                    const std::optional<QString> &state) const {
     const QString header = headerKey.toLower() + u'.';

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/shared/list_query.h"
+#include "contract/shared/page_query.h"
 #include "store/rows/document_row.h"
 
 #include <QJsonObject>
@@ -31,7 +31,7 @@ struct DocumentRows {
     // A page of the list of the documents of `table` (only those in `state`
     // when one is given), newest first until the user sorts, searched by number,
     // client and (without `state`) state.
-    QJsonObject listPage(const Store &store, const QString &table, const ListQuery &query,
+    QJsonObject listPage(const Store &store, const QString &table, const PageQuery &query,
                          const QString &listKey, const QString &baseUrl,
                          const std::optional<QString> &state = std::nullopt) const;
     // The view's answer: the stored fields with the document's `paymentsTable`

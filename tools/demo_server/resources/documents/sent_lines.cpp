@@ -1,6 +1,6 @@
 #include "resources/documents/sent_lines.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/shared/records.h"

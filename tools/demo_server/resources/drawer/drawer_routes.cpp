@@ -4,7 +4,7 @@
 // reports show the same figures (DrawerReport).
 #include "resources/drawer/drawer_routes.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "reports/report_pdf.h"
 #include "reports/spreadsheet.h"
@@ -283,3 +283,12 @@ Reply openDrawer(const Resources &r, const Call &call) {
 }
 
 } // namespace drawer
+
+void addDrawerRoutes(Routes &routes) {
+    routes.add(api("POST /DrawerBalance/GetBalance"), drawer::balance);
+    routes.add(api("POST /DrawerBalance/SaveBalance"), drawer::saveBalance);
+    routes.add(api("POST /DrawerBalance/CloseCashBox"), drawer::closeCashBox);
+    routes.add(api("POST /DrawerBalance/ReportPDF"), drawer::reportPdf);
+    routes.add(api("POST /DrawerBalance/ReportEXCEL"), drawer::reportSpreadsheet);
+    routes.add(api("POST /DrawerBalance/OpenDrawer"), drawer::openDrawer);
+}

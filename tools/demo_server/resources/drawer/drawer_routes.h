@@ -15,3 +15,6 @@ Reply reportSpreadsheet(const Resources &r, const Call &call);
 Reply openDrawer(const Resources &r, const Call &call);
 
 } // namespace drawer
+
+// Adds this folder's routes to the server's table.
+void addDrawerRoutes(Routes &routes);

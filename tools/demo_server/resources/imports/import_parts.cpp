@@ -1,7 +1,7 @@
 #include "resources/imports/import_parts.h"
 
+#include "contract/shared/limits.h"
 #include "http/api_call.h"
-#include "http/limits.h"
 #include "http/refusal.h"
 #include "store/store.h"
 

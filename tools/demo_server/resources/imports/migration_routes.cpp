@@ -5,8 +5,8 @@
 // whose code is stored already replaces that row. A large list comes in parts
 // (ImportParts), imported together with the last.
 #include "resources/imports/migration_routes.h"
+#include "contract/shared/limits.h"
 #include "http/api_server.h"
-#include "http/limits.h"
 #include "http/refusal.h"
 #include "resources/imports/import_parts.h"
 #include "resources/shared/list_page.h"
@@ -330,3 +330,11 @@ Reply prices(const Resources &r, const Call &call) {
 }
 
 } // namespace imports
+
+void addImportsRoutes(Routes &routes) {
+    routes.add(api("POST /families/migrateFamilies"), imports::families);
+    routes.add(api("POST /parameters/migrateParameters"), imports::brands);
+    routes.add(api("POST /clients/migrateclients"), imports::clients);
+    routes.add(api("POST /products/migrateproducts"), imports::products);
+    routes.add(api("POST /products/MigratePrices"), imports::prices);
+}

@@ -12,3 +12,6 @@ Reply products(const Resources &r, const Call &call);
 Reply prices(const Resources &r, const Call &call);
 
 } // namespace imports
+
+// Adds this folder's routes to the server's table.
+void addImportsRoutes(Routes &routes);

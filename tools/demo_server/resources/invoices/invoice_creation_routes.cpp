@@ -1,7 +1,7 @@
 // Invoices made on the new-invoice page: the invoice prepared from one or
 // several open orders, and the payments, the first of which creates the
 // invoice (and closes the orders it was made from) while later ones add to it.
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"

@@ -51,3 +51,16 @@ Reply sendAllToSri(const Resources &r, const Call &) {
 }
 
 } // namespace invoices
+
+void addInvoicesRoutes(Routes &routes) {
+    routes.add(api("GET /invoices"), of(invoices::billed, &BilledDocuments::list));
+    routes.add(api("GET /invoices/invoice/{id}"), of(invoices::billed, &BilledDocuments::one));
+    routes.add(api("POST /invoices/cancel"), of(invoices::billed, &BilledDocuments::cancel));
+    routes.add(api("POST /invoices/SendSRI/{id}"),
+               of(invoices::billed, &BilledDocuments::sendToSri));
+    routes.add(api("POST /invoices/SendAllFacturacionSRI"), invoices::sendAllToSri);
+    routes.add(api("POST /invoices/send/{id}"), of(invoices::billed, &BilledDocuments::send));
+    routes.add(api("GET /invoices/generateFromOrder/{id}"), invoices::fromOrder);
+    routes.add(api("POST /invoices/generateFromOrders"), invoices::fromOrders);
+    routes.add(api("POST /invoices/create"), invoices::pay);
+}

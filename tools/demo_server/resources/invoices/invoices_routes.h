@@ -21,3 +21,6 @@ Reply fromOrders(const Resources &r, const Call &call);
 Reply pay(const Resources &r, const Call &call);
 
 } // namespace invoices
+
+// Adds this folder's routes to the server's table.
+void addInvoicesRoutes(Routes &routes);

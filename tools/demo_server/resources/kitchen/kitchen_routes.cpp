@@ -116,3 +116,8 @@ Reply serveUnit(const Resources &r, const Call &call) {
 }
 
 } // namespace kitchen
+
+void addKitchenRoutes(Routes &routes) {
+    routes.add(api("POST /Kitchen/fetchOrders"), kitchen::board);
+    routes.add(api("POST /Kitchen/updateOrder"), kitchen::serveUnit);
+}

@@ -9,3 +9,6 @@ Reply board(const Resources &r, const Call &call);
 Reply serveUnit(const Resources &r, const Call &call);
 
 } // namespace kitchen
+
+// Adds this folder's routes to the server's table.
+void addKitchenRoutes(Routes &routes);

@@ -125,7 +125,7 @@ qint64 newOrder(const Resources &r, const Call &call) {
 Reply page(const Store &store, const Call &call, bool onlyOpen) {
     const OrderRecords records(store);
     const auto build = [&records](const QJsonObject &order) { return records.row(order); };
-    const ListQuery query = ListQuery::read(call.query());
+    const PageQuery query = PageQuery::read(call.query());
     const QString key = QStringLiteral("orders");
     const QString address = QStringLiteral("/api/v1/orders");
     QList<SqlList::Filter> filters;
@@ -215,3 +215,14 @@ Reply sendAll(const Resources &r, const Call &) {
 }
 
 } // namespace orders
+
+void addOrdersRoutes(Routes &routes) {
+    routes.add(api("GET /orders"), orders::list);
+    routes.add(api("GET /orders/invoiceSearch"), orders::invoiceSearch);
+    routes.add(api("GET /orders/order/{id}"), orders::one);
+    routes.add(api("POST /orders/create"), orders::create);
+    routes.add(api("POST /orders/update"), orders::update);
+    routes.add(api("POST /orders/delete"), orders::cancel);
+    routes.add(api("POST /orders/send/{id}"), orders::send);
+    routes.add(api("POST /orders/sendAll"), orders::sendAll);
+}

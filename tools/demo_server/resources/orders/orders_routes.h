@@ -16,3 +16,6 @@ Reply send(const Resources &r, const Call &call);
 Reply sendAll(const Resources &r, const Call &call);
 
 } // namespace orders
+
+// Adds this folder's routes to the server's table.
+void addOrdersRoutes(Routes &routes);

@@ -54,7 +54,7 @@ Reply search(const Resources &r, const Call &call) {
         return records.parameter(row);
     });
     return Reply::json(
-        ListPage::answer(QStringLiteral("parameters"), rows, ListQuery::read(call.query()),
+        ListPage::answer(QStringLiteral("parameters"), rows, PageQuery::read(call.query()),
                          QStringLiteral("/api/v1/parameters/search"),
                          {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")}));
 }
@@ -81,3 +81,11 @@ Reply checkOrderNumber(const Resources &r, const Call &call) {
 }
 
 } // namespace parameters
+
+void addParametersRoutes(Routes &routes) {
+    routes.add(api("GET /parameters"), parameters::all);
+    routes.add(api("GET /parameters/search"), parameters::search);
+    routes.add(api("GET /parameters/Sellers"), parameters::sellerLabels);
+    routes.add(api("GET /parameters/CreditCards"), parameters::creditCards);
+    routes.add(api("GET /parameters/CheckOrderInvoiceNumber"), parameters::checkOrderNumber);
+}

@@ -12,3 +12,6 @@ Reply creditCards(const Resources &r, const Call &call);
 Reply checkOrderNumber(const Resources &r, const Call &call);
 
 } // namespace parameters
+
+// Adds this folder's routes to the server's table.
+void addParametersRoutes(Routes &routes);

@@ -57,3 +57,13 @@ Reply lastPayments(const Resources &r, const Call &call) {
 }
 
 } // namespace payments
+
+void addPaymentsRoutes(Routes &routes) {
+    routes.add(api("POST /creditnotes/create"), payments::refund);
+    routes.add(api("GET /creditnotes/Payment/{id}"), payments::refundState);
+    routes.add(api("GET /creditnotes/Payments"), payments::lastRefunds);
+    routes.add(api("GET /pictures/vouchers/{id}"), payments::voucherPicture);
+    routes.add(api("GET /pictures/refunds/{id}"), payments::refundPicture);
+    routes.add(api("GET /invoices/Payment/{id}"), payments::paymentState);
+    routes.add(api("GET /invoices/Payments"), payments::lastPayments);
+}

@@ -14,3 +14,6 @@ Reply voucherPicture(const Resources &r, const Call &call);
 Reply refundPicture(const Resources &r, const Call &call);
 
 } // namespace payments
+
+// Adds this folder's routes to the server's table.
+void addPaymentsRoutes(Routes &routes);

@@ -4,7 +4,7 @@
 // refunds of the credit note refunded last. Refunds are kept in the shape of
 // the credit note's own rows and answered as the client reads every payment,
 // with "invoiceHeaderId" naming the credit note.
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"

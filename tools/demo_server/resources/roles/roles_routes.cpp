@@ -147,3 +147,12 @@ Reply giveRole(const Resources &r, const Call &call) {
 }
 
 } // namespace roles
+
+void addRolesRoutes(Routes &routes) {
+    routes.add(api("GET /Roles/GetRolesRoutes"), roles::rolesRoutes);
+    routes.add(api("POST /Roles/CreateRoleRoutes"), roles::create);
+    routes.add(api("POST /Roles/UpdateRoleRoutes"), roles::update);
+    routes.add(api("POST /Roles/DeleteRoleRoutes"), roles::remove);
+    routes.add(api("GET /Roles/GetUsersRoles"), roles::usersRoles);
+    routes.add(api("POST /Roles/AddUserToRole"), roles::giveRole);
+}

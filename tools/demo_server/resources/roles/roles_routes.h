@@ -13,3 +13,6 @@ Reply usersRoles(const Resources &r, const Call &call);
 Reply giveRole(const Resources &r, const Call &call);
 
 } // namespace roles
+
+// Adds this folder's routes to the server's table.
+void addRolesRoutes(Routes &routes);

@@ -2,14 +2,13 @@
 // seller per code), editing and deletion (refused while clients or orders
 // name the seller).
 #include "resources/sellers/sellers_routes.h"
-#include "http/limits.h"
+
+#include "contract/sellers/sellers_api.h"
 #include "resources/shared/list_page.h"
-#include "resources/shared/records.h"
 #include "resources/shared/sql_list.h"
 #include "resources/shared/table_editing.h"
+#include "store/rows/seller_row.h"
 #include "store/store.h"
-
-#include <QJsonArray>
 
 namespace {
 const QString sellersTable = QStringLiteral("sellers");
@@ -21,52 +20,48 @@ const SqlList sellersList{
               {QStringLiteral("sellerkey"), QStringLiteral("t.key_f")},
               {QStringLiteral("id"), QStringLiteral("t.id")}},
 };
-} // namespace
 
-namespace sellers {
-
-Reply all(const Resources &r, const Call &) {
-    const Records records(r.store);
-    return Reply::json(QJsonObject{
-        {QStringLiteral("sellers"),
-         records.all(sellersTable, [&](const QJsonObject &row) { return records.seller(row); })},
-    });
+SellerModel model(const QJsonObject &row) {
+    return SellerRow(row).model();
 }
 
-Reply search(const Resources &r, const Call &call) {
-    const Records records(r.store);
-    const auto build = [&](const QJsonObject &row) { return records.seller(row); };
-    const ListQuery query = ListQuery::read(call.query());
+SellerStateModel all(const Resources &r, const Call &) {
+    return {ListPage::built(r.store.rows(sellersTable), model)};
+}
+
+SettingsSellerStateModel search(const Resources &r, const Call &, const PageQuery &query) {
     const QString address = QStringLiteral("/api/v1/sellers/search");
     if (const auto window = sellersList.window(r.store, query))
-        return Reply::json(ListPage::paged(sellersTable, ListPage::builtArray(window->rows, build),
-                                           query, address, window->total, window->page));
-    return Reply::json(
-        ListPage::answer(sellersTable, ListPage::built(r.store.rows(sellersTable), build), query,
-                         address, {QStringLiteral("name"), QStringLiteral("sellerKey")}));
+        return ListPage::paged<SettingsSellerStateModel>(
+            ListPage::built(window->rows, model), query, address, window->total, window->page);
+    return ListPage::answer<SettingsSellerStateModel>(
+        ListPage::built(r.store.rows(sellersTable), model), query, address,
+        {QStringLiteral("name"), QStringLiteral("sellerKey")});
 }
 
-const TableEditing editing{
-    .table = sellersTable,
-    .row =
-        [](const Store &, const Fields &body, qint64 id) {
-            return QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("name"), body.filledText("name", Limits::Length::personName)},
-                {QStringLiteral("sellerKey"),
-                 body.filledText("sellerKey", Limits::Length::shortCode)}};
+const TableEditing<SellersApi> editing{
+    {
+        .table = sellersTable,
+        .uniqueKeys = {QStringLiteral("sellerKey")},
+        .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
+            for (const QString &table : {QStringLiteral("clients"), QStringLiteral("orders")}) {
+                if (store.isLinked(table, QStringLiteral("sellerId"), id) ||
+                    store.isLinked(table, QStringLiteral("secondSellerId"), id))
+                    return QStringLiteral("The seller is named by %1 and cannot be deleted.")
+                        .arg(table);
+            }
+            return std::nullopt;
         },
-    .uniqueKeys = {QStringLiteral("sellerKey")},
-    .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
-        for (const QString &table : {QStringLiteral("clients"), QStringLiteral("orders")}) {
-            if (store.isLinked(table, QStringLiteral("sellerId"), id) ||
-                store.isLinked(table, QStringLiteral("secondSellerId"), id))
-                return QStringLiteral("The seller is named by %1 and cannot be deleted.")
-                    .arg(table);
-        }
-        return std::nullopt;
+        .uniqueColumn = QStringLiteral("key_f"),
     },
-    .uniqueColumn = QStringLiteral("key_f"),
+    [](const Store &, const CreateSellerRequest &seller, qint64 id) {
+        return SellerRow::of(id, seller);
+    },
 };
+} // namespace
 
-} // namespace sellers
+void addSellersRoutes(Routes &routes) {
+    routes.add(SellersApi::all, all);
+    routes.add(SellersApi::search, search);
+    editing.addTo(routes);
+}

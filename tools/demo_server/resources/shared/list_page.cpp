@@ -1,9 +1,9 @@
 #include "resources/shared/list_page.h"
 
-#include "resources/shared/records.h"
 #include "store/table_shapes.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <algorithm>
@@ -52,10 +52,13 @@ int compare(const QJsonValue &a, const QJsonValue &b) {
     return TableShape::folded(textOf(a)).localeAwareCompare(TableShape::folded(textOf(b)));
 }
 
-QJsonValue pageUrl(const QString &baseUrl, int page) {
-    return QStringLiteral("%1?page=%2").arg(baseUrl).arg(page);
-}
 } // namespace
+
+bool ListPage::holds(const QJsonObject &row, const QString &wanted, const QStringList &paths) {
+    return std::any_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
+        return TableShape::folded(textOf(valueAt(row, path))).contains(wanted);
+    });
+}
 
 QList<QJsonObject> ListPage::matching(const QList<QJsonObject> &rows, const QString &text,
                                       const QStringList &paths) {
@@ -64,16 +67,14 @@ QList<QJsonObject> ListPage::matching(const QList<QJsonObject> &rows, const QStr
         return rows;
     QList<QJsonObject> found;
     for (const QJsonObject &row : rows) {
-        const bool hit = std::any_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
-            return TableShape::folded(textOf(valueAt(row, path))).contains(wanted);
-        });
-        if (hit)
+        if (holds(row, wanted, paths))
             found.append(row);
     }
     return found;
 }
 
-void ListPage::sort(QList<QJsonObject> &rows, const ListQuery &query) {
+void ListPage::sortOrder(QList<qsizetype> &order, const QList<QJsonObject> &rows,
+                         const PageQuery &query) {
     if (!query.orderBy || query.orderBy->isEmpty() || !query.orderType)
         return;
     const QString direction = query.orderType->toLower();
@@ -81,66 +82,75 @@ void ListPage::sort(QList<QJsonObject> &rows, const ListQuery &query) {
         return;
     const QString path = *query.orderBy;
     const bool descending = direction == QLatin1String("desc");
-    std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
-        const int order = compare(valueAt(a, path), valueAt(b, path));
-        return descending ? order > 0 : order < 0;
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int compared = compare(valueAt(rows.at(a), path), valueAt(rows.at(b), path));
+        return descending ? compared > 0 : compared < 0;
     });
 }
 
-QJsonObject ListPage::answer(const QString &listKey, QList<QJsonObject> rows,
-                             const ListQuery &query, const QString &baseUrl,
-                             const QStringList &searched) {
-    if (query.query)
-        rows = matching(rows, *query.query, searched);
-    sort(rows, query);
+ListPage::Arranged ListPage::arrange(const QList<QJsonObject> &rows, const PageQuery &query,
+                                     const QStringList &searched) {
+    const QString wanted = query.query ? TableShape::folded(query.query->trimmed()) : QString();
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (wanted.isEmpty() || holds(rows.at(i), wanted, searched))
+            order.append(i);
+    }
+    sortOrder(order, rows, query);
 
-    const int total = int(rows.size());
-    const int size = sizeOf(query, total);
-    const int page = clampedPage(query, total);
-    QJsonArray shown;
-    for (int i = (page - 1) * size; i < std::min(total, page * size); ++i)
-        shown.append(rows.at(i));
-    return paged(listKey, shown, query, baseUrl, total, page);
+    Arranged arranged;
+    arranged.total = int(order.size());
+    const int size = sizeOf(query, arranged.total);
+    arranged.page = clampedPage(query, arranged.total);
+    const int first = (arranged.page - 1) * size;
+    arranged.shown = order.mid(first, std::min(arranged.total, arranged.page * size) - first);
+    return arranged;
 }
 
-int ListPage::sizeOf(const ListQuery &query, int total) {
+QJsonObject ListPage::answer(const QString &listKey, const QList<QJsonObject> &rows,
+                             const PageQuery &query, const QString &baseUrl,
+                             const QStringList &searched) {
+    const Arranged arranged = arrange(rows, query, searched);
+    QJsonArray shown;
+    for (const qsizetype index : arranged.shown)
+        shown.append(rows.at(index));
+    return paged(listKey, shown, query, baseUrl, arranged.total, arranged.page);
+}
+
+int ListPage::sizeOf(const PageQuery &query, int total) {
     // The complete list is one page, however long.
     return query.completeProductsList ? std::max(total, 1) : pageSize;
 }
 
-int ListPage::clampedPage(const ListQuery &query, int total) {
+int ListPage::clampedPage(const PageQuery &query, int total) {
     const int size = sizeOf(query, total);
     const int pages = (total + size - 1) / size;
-    return std::clamp(query.page, 1, std::max(pages, 1));
+    return std::clamp(query.currentPage, 1, std::max(pages, 1));
 }
 
-QJsonObject ListPage::paged(const QString &listKey, const QJsonArray &shown, const ListQuery &query,
-                            const QString &baseUrl, int total, int page) {
+PaginationMetadataModel ListPage::metadata(const PageQuery &query, const QString &baseUrl,
+                                           int total, int page) {
     const int size = sizeOf(query, total);
     const int pages = (total + size - 1) / size;
-    const QJsonObject metadata{
-        {QStringLiteral("baseUrl"), baseUrl},
-        {QStringLiteral("currentPage"), page},
-        {QStringLiteral("totalCount"), total},
-        {QStringLiteral("totalPages"), pages},
-        {QStringLiteral("hasPrevious"), page > 1},
-        {QStringLiteral("previousUrl"), page > 1 ? pageUrl(baseUrl, page - 1) : QJsonValue::Null},
-        {QStringLiteral("hasNext"), page < pages},
-        {QStringLiteral("nextUrl"), page < pages ? pageUrl(baseUrl, page + 1) : QJsonValue::Null},
-        {QStringLiteral("orderBy"), Records::orNull(query.orderBy)},
-        {QStringLiteral("orderType"), Records::orNull(query.orderType)},
-        {QStringLiteral("query"), Records::orNull(query.query)},
-        {QStringLiteral("category"), Records::orNull(query.category)},
-        {QStringLiteral("brand"), Records::orNull(query.brand)},
-        {QStringLiteral("family"), Records::orNull(query.family)},
-        {QStringLiteral("unit"), Records::orNull(query.unit)},
-        {QStringLiteral("minPrice"), Records::orNull(query.minPrice)},
-        {QStringLiteral("maxPrice"), Records::orNull(query.maxPrice)},
-        {QStringLiteral("minStock"), Records::orNull(query.minStock)},
-        {QStringLiteral("maxStock"), Records::orNull(query.maxStock)},
-        {QStringLiteral("warehouseFilter"), query.warehouseFilter},
-        {QStringLiteral("completeProductsList"), query.completeProductsList},
-        {QStringLiteral("isInvoice"), query.isInvoice},
+    const auto pageUrl = [&](int number) -> std::optional<QString> {
+        return QStringLiteral("%1?page=%2").arg(baseUrl).arg(number);
     };
-    return {{listKey, shown}, {QStringLiteral("metadata"), metadata}};
+    PaginationMetadataModel metadata = query;
+    metadata.baseUrl = baseUrl;
+    metadata.currentPage = page;
+    metadata.totalCount = total;
+    metadata.totalPages = pages;
+    metadata.hasPrevious = page > 1;
+    metadata.previousUrl = page > 1 ? pageUrl(page - 1) : std::nullopt;
+    metadata.hasNext = page < pages;
+    metadata.nextUrl = page < pages ? pageUrl(page + 1) : std::nullopt;
+    return metadata;
+}
+
+QJsonObject ListPage::paged(const QString &listKey, const QJsonArray &shown, const PageQuery &query,
+                            const QString &baseUrl, int total, int page) {
+    return {
+        {listKey, shown},
+        {QStringLiteral("metadata"),
+         QJsonDocument::fromJson(Json::encode(metadata(query, baseUrl, total, page))).object()}};
 }

@@ -1,5 +1,7 @@
 #include "resources/shared/records.h"
 
+#include "store/rows/seller_row.h"
+
 #include <cmath>
 
 namespace {
@@ -225,11 +227,7 @@ QJsonObject Records::product(const ProductRow &stored) const {
 }
 
 QJsonObject Records::seller(const StoredRow &stored) const {
-    return {
-        {QStringLiteral("id"), integer(stored.value("id"))},
-        {QStringLiteral("name"), stored.text("name")},
-        {QStringLiteral("sellerKey"), stored.text("sellerKey")},
-    };
+    return written(SellerRow(stored.json()).model());
 }
 
 QJsonValue Records::sellerOrNull(const QJsonValue &id) const {

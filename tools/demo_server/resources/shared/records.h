@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/json/json_record.h"
 #include "store/rows/product_row.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -25,6 +27,11 @@ public:
     static QJsonValue real(const QJsonValue &value);
     static QJsonValue integer(const QJsonValue &value);
     static QJsonValue textOrNull(const QJsonValue &value);
+    // A record of the shared ones as a JSON object, for the answers that are
+    // still built as JSON.
+    template <typename Record> static QJsonObject written(const Record &record) {
+        return QJsonDocument::fromJson(Json::encode(record)).object();
+    }
     // The value sent, or null when the request left it out.
     template <typename T> static QJsonValue orNull(const std::optional<T> &value) {
         return value ? QJsonValue(*value) : QJsonValue::Null;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QString SqlList::wanted(const ListQuery &query) {
+QString SqlList::wanted(const PageQuery &query) {
     return query.query ? TableShape::folded(query.query->trimmed()) : QString();
 }
 
@@ -64,7 +64,7 @@ std::optional<QList<qint64>> SqlList::indexed(const Store &store, const QString 
                      {phrase}, indexedAtMost);
 }
 
-std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQuery &query,
+std::optional<SqlList::Window> SqlList::window(const Store &store, const PageQuery &query,
                                                const QList<Filter> &filters,
                                                const QList<Filter> &alsoFound) const {
     const QString direction = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/shared/list_query.h"
+#include "contract/shared/page_query.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -49,12 +49,12 @@ struct SqlList {
     // further conditions any of which, like a searched column, lets a row
     // match the search text. Nothing when the query sorts by a key this list
     // does not sort in SQL: the caller sorts the built rows then.
-    std::optional<Window> window(const Store &store, const ListQuery &query,
+    std::optional<Window> window(const Store &store, const PageQuery &query,
                                  const QList<Filter> &filters = {},
                                  const QList<Filter> &alsoFound = {}) const;
 
     // The search text of a query as the columns hold texts; empty for none.
-    static QString wanted(const ListQuery &query);
+    static QString wanted(const PageQuery &query);
 
 private:
     // Beyond this many rows found, a search is counted and paged by reading

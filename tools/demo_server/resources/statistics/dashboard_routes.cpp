@@ -86,3 +86,8 @@ Reply usersStats(const Resources &r, const Call &call) {
 }
 
 } // namespace statistics
+
+void addStatisticsRoutes(Routes &routes) {
+    routes.add(api("POST /Dashboard/GetStats"), statistics::ownStats);
+    routes.add(api("POST /Dashboard/GetStatsAdmin"), statistics::usersStats);
+}

@@ -9,3 +9,6 @@ Reply ownStats(const Resources &r, const Call &call);
 Reply usersStats(const Resources &r, const Call &call);
 
 } // namespace statistics
+
+// Adds this folder's routes to the server's table.
+void addStatisticsRoutes(Routes &routes);

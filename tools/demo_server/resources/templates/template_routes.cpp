@@ -108,7 +108,7 @@ namespace templates {
 Reply search(const Resources &r, const Call &call) {
     return Reply::json(ListPage::answer(
         QStringLiteral("templates"), ListPage::built(r.store.rows(table), shown),
-        ListQuery::read(call.query()), QStringLiteral("/api/v1/PrintTemplates/Search"),
+        PageQuery::read(call.query()), QStringLiteral("/api/v1/PrintTemplates/Search"),
         {QStringLiteral("description"), QStringLiteral("type")}));
 }
 
@@ -170,3 +170,11 @@ Reply remove(const Resources &r, const Call &call) {
 }
 
 } // namespace templates
+
+void addTemplatesRoutes(Routes &routes) {
+    routes.add(api("POST /PrintTemplates/Template"), templates::print);
+    routes.add(api("GET /PrintTemplates/Search"), templates::search);
+    routes.add(api("POST /PrintTemplates/Create"), templates::create);
+    routes.add(api("POST /PrintTemplates/Update"), templates::update);
+    routes.add(api("POST /PrintTemplates/Delete"), templates::remove);
+}

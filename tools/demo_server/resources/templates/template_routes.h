@@ -18,3 +18,6 @@ Reply print(const Resources &r, const Call &call);
 Reply refused(const TemplateProblem &problem);
 
 } // namespace templates
+
+// Adds this folder's routes to the server's table.
+void addTemplatesRoutes(Routes &routes);

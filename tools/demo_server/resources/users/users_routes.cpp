@@ -1,7 +1,7 @@
 // The company's users as the administrator keeps them (who may sign in, their
 // data) and each user's own profile with its picture.
 #include "resources/users/users_routes.h"
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
@@ -163,3 +163,11 @@ Reply picture(const Resources &r, const Call &call) {
 }
 
 } // namespace users
+
+void addUsersRoutes(Routes &routes) {
+    routes.add(api("GET /authentication/UsersActivation"), users::activation);
+    routes.add(api("POST /authentication/AuthorizeUser"), users::authorize);
+    routes.add(api("POST /authentication/UpdateUser"), users::update);
+    routes.add(api("POST /authentication/UpdateUserPhoto"), users::updatePhoto);
+    routes.add(api("GET /userpictures/{id}"), users::picture);
+}

@@ -12,3 +12,6 @@ Reply updatePhoto(const Resources &r, const Call &call);
 Reply picture(const Resources &r, const Call &call);
 
 } // namespace users
+
+// Adds this folder's routes to the server's table.
+void addUsersRoutes(Routes &routes);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "store/stored_row.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "domain/shared/list/list_failure.h"
 #include "domain/shared/list/list_states.h"
 #include "domain/shared/list/write_answer.h"
@@ -7,7 +8,6 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "platform/localization/localization.h"
-#include "records/shared/pagination_metadata_model.h"
 #include "server/network/repository_error.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "domain/shared/request_event.h"
-#include "records/shared/pagination_metadata_model.h"
 
 // The events every list holder takes, named by each feature with a tag of its
 // own so that each event is a type of its own:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/shared/pagination_metadata_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 
 #include <QString>
 

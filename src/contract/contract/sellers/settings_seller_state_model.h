@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/sellers/seller_model.h"
-#include "records/shared/list_page_state_model.h"
+#include "contract/sellers/seller_model.h"
+#include "contract/shared/list_page_state_model.h"
 
 // One page of the seller settings list.
 using SettingsSellerStateModel = ListPageStateModel<SellerModel, "sellers">;

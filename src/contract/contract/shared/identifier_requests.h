@@ -8,6 +8,9 @@
 template <typename Kind> struct IdentifierRequest {
     qint64 id = 0;
 
+    static IdentifierRequest fromJson(const JsonReader &json) {
+        return {json.required<qint64>("id")};
+    }
     void toJson(JsonWriter &json) const { json.write("id", id); }
     bool operator==(const IdentifierRequest &) const = default;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
+#include "contract/shared/update_record_request.h"
 #include "platform/json/json_record.h"
-#include "records/shared/update_record_request.h"
 
 #include <QString>
 
@@ -10,7 +11,8 @@ struct CreateSellerRequest {
     QString name{};
     QString sellerKey{};
 
-    void toJson(JsonWriter &json) const { json.write("name", name).write("sellerKey", sellerKey); }
+    static CreateSellerRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const CreateSellerRequest &) const = default;
 };
 

@@ -10,6 +10,9 @@ template <typename Create> struct UpdateRecordRequest {
     qint64 id = 0;
     Create record{};
 
+    static UpdateRecordRequest fromJson(const JsonReader &json) {
+        return {json.required<qint64>("id"), Create::fromJson(json)};
+    }
     void toJson(JsonWriter &json) const {
         json.write("id", id);
         record.toJson(json);

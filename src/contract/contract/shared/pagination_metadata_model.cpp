@@ -1,5 +1,6 @@
-#include "records/shared/pagination_metadata_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 
+#include "platform/json/json.h"
 #include "platform/json/json_fields.h"
 
 namespace {
@@ -61,3 +62,5 @@ PaginationMetadataModel PaginationMetadataModel::fromJson(const JsonReader &json
 void PaginationMetadataModel::toJson(JsonWriter &json) const {
     fields.write(json, *this);
 }
+
+KELO_JSON_CODECS(PaginationMetadataModel);

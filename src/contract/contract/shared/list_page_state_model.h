@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_key.h"
 #include "platform/json/json_record.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QList>
 
@@ -20,6 +20,7 @@ public:
         return {json.required<QList<Row>>(key.view()),
                 json.required<PaginationMetadataModel>("metadata")};
     }
+    void toJson(JsonWriter &json) const { json.write(key.text, rows).write("metadata", metadata); }
 
     bool operator==(const ListPageStateModel &) const = default;
 };

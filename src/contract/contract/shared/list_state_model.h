@@ -17,6 +17,7 @@ public:
     static ListStateModel fromJson(const JsonReader &json) {
         return {json.required<QList<Row>>(key.view())};
     }
+    void toJson(JsonWriter &json) const { json.write(key.text, rows); }
 
     bool operator==(const ListStateModel &) const = default;
 };
