@@ -3,11 +3,11 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "records/drawer/close_cash_box_request.h"
-#include "records/drawer/drawer_balance_request.h"
+#include "contract/drawer/close_cash_box_request.h"
+#include "contract/drawer/drawer_balance_request.h"
+#include "contract/drawer/generate_report_request.h"
+#include "contract/drawer/save_balance_request.h"
 #include "records/drawer/drawer_balance_state_model.h"
-#include "records/drawer/generate_report_request.h"
-#include "records/drawer/save_balance_request.h"
 #include "server/drawer/drawer_balance_repository.h"
 
 #include <QTest>

@@ -187,6 +187,72 @@ private Q_SLOTS:
         QVERIFY(response.isJson());
     }
 
+    // An answer that ends before its announced end is a failed exchange, as an
+    // answer that cannot be read, however well its first part reads: "123" of
+    // an announced "12345" is not the order 123. (A chunked answer broken off
+    // fails where the network layer tells; Qt 6.4 does not always tell, so it
+    // has no row here.)
+    void anAnswerCutShortFails_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<int>("verb");
+        for (const HttpVerb verb : {HttpVerb::Get, HttpVerb::Post}) {
+            const char *name = verb == HttpVerb::Get ? "GET" : "POST";
+            const auto row = [name](const char *cut) -> QTestData & {
+                return QTest::addRow("%s, %s", name, cut);
+            };
+            row("shorter than its length") << FakeAnswer::cutShort("123", 5) << int(verb);
+            row("only its headers") << FakeAnswer::cutShort({}, 5) << int(verb);
+            row("one byte short") << FakeAnswer::cutShort("1234", 5) << int(verb);
+        }
+    }
+    void anAnswerCutShortFails() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(int, verb);
+        _server.on(verb == int(HttpVerb::Get) ? "GET" : "POST", "/orders/create", answer);
+
+        HttpClient client;
+        const HttpOutcome outcome = QCoro::waitFor(
+            client.send(HttpRequest::json(HttpVerb(verb), _server.url("/orders/create"), "{}")));
+
+        if (outcome.succeeded())
+            QFAIL(qPrintable("taken whole: " + outcome.response().body));
+        QVERIFY(!outcome.failure().response);
+        QVERIFY(outcome.failure().unreadable);
+        QCOMPARE(outcome.failure().reason, QStringLiteral("The server's answer was cut short"));
+    }
+
+    // The same answers whole, so that the cut ones fail for their cut alone;
+    // a whole refusal is the server's answer with its status, not a cut one.
+    void aWholeAnswerOfTheSameKindCompletes_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("its announced length") << FakeAnswer::cutShort("12345", 5) << 200;
+        QTest::newRow("in chunks")
+            << FakeAnswer::chunked("3\r\n123\r\n2\r\n45\r\n0\r\n\r\n") << 200;
+        QTest::newRow("no announced length, ended by the close")
+            << FakeAnswer::raw("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                               "Connection: close\r\n\r\n12345")
+            << 200;
+        for (const int refused : {400, 404, 422, 500}) {
+            QTest::addRow("a whole %d", refused)
+                << FakeAnswer{refused, "12345", "application/json"} << refused;
+        }
+    }
+    void aWholeAnswerOfTheSameKindCompletes() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(int, status);
+        _server.on("POST", "/orders/create", answer);
+        const HttpOutcome outcome = QCoro::waitFor(HttpClient().send(
+            HttpRequest::json(HttpVerb::Post, _server.url("/orders/create"), "{}")));
+        if (status == 200 && !outcome.succeeded())
+            QFAIL(qPrintable(outcome.failure().reason));
+        const std::optional<HttpResponse> response =
+            outcome.succeeded() ? std::optional(outcome.response()) : outcome.failure().response;
+        QVERIFY(response);
+        QCOMPARE(response->status, status);
+        QCOMPARE(response->body, QByteArray("12345"));
+    }
+
     void noServerGivesAFailureWithoutResponse() {
         HttpClient client;
         const HttpOutcome outcome = QCoro::waitFor(client.send(HttpRequest::json(

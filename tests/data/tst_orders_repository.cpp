@@ -108,15 +108,18 @@ protected:
     }
 
 private Q_SLOTS:
-    void createWantsAnIntegerBody_data() {
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("digits as a JSON text") << QByteArray(R"("123")");
-        QTest::newRow("a fraction") << QByteArray("123.5");
-        QTest::newRow("an object") << QByteArray(R"({"id":123})");
+    // The order's id as a whole JSON integer, and all of the answer: "123" of
+    // an announced "12345" is no order.
+    void createWantsAWholeIntegerBody_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::newRow("digits as a JSON text") << FakeAnswer::json(200, R"("123")");
+        QTest::newRow("a fraction") << FakeAnswer::json(200, "123.5");
+        QTest::newRow("an object") << FakeAnswer::json(200, R"({"id":123})");
+        QTest::newRow("cut short of its length") << FakeAnswer::cutShort("123", 5);
     }
-    void createWantsAnIntegerBody() {
-        QFETCH(QByteArray, body);
-        server().on("POST", api("/orders/create"), FakeAnswer::json(200, body));
+    void createWantsAWholeIntegerBody() {
+        QFETCH(FakeAnswer, answer);
+        server().on("POST", api("/orders/create"), answer);
         QCOMPARE(failureOf(completes([] { return OrdersRepository().create(newOrder); })),
                  QStringLiteral("create_order_error"));
     }

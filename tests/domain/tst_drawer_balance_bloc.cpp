@@ -7,6 +7,7 @@
 #include "platform/localization/translations_helper.h"
 #include "platform/registry/locator.h"
 #include "records/drawer/cash_income_model.h"
+#include "records/drawer/drawer_report_labels.h"
 #include "records/drawer/refund_model.h"
 #include "ui/drawer/drawer_report_file.h"
 
@@ -235,9 +236,9 @@ private Q_SLOTS:
         QFETCH(QStringList, ui);
         load(150);
         _server.on("POST", pdf ? pdfPath : excelPath, answer);
-        const GenerateReportRequest request = GenerateReportRequest::withLabels(
-            QDateTime(QDate(2026, 11, 5), QTime(0, 0)), QStringLiteral("Cash"), std::nullopt,
-            QStringLiteral("u-1"));
+        const GenerateReportRequest request =
+            drawerReportWithLabels(QDateTime(QDate(2026, 11, 5), QTime(0, 0)),
+                                   QStringLiteral("Cash"), std::nullopt, QStringLiteral("u-1"));
         if (pdf)
             bloc()->add(GenerateDrawerBalanceReportPDFEvent(request));
         else

@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(TemplatesStateModel::documentName("OR", *user),
                  QStringLiteral("Pedido_%1_5-3-2025").arg(user->orderNumber));
         QCOMPARE(TemplatesStateModel::documentName("CN", *user),
-                 QStringLiteral("Nota de crédito_%1_5-3-2025").arg(user->creditNoteNumber));
+                 QStringLiteral("Nota_de_crédito_%1_5-3-2025").arg(user->creditNoteNumber));
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
 

@@ -514,7 +514,7 @@ private Q_SLOTS:
         QVERIFY(_server.requestsTo("POST", printPath).first().body.contains(R"("type":"CN")"));
         if (status == 200) {
             QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
-            QCOMPARE(model().fileName, std::optional<QString>("Credit note_001-003_7-3-2026"));
+            QCOMPARE(model().fileName, std::optional<QString>("Credit_note_001-003_7-3-2026"));
         } else {
             QVERIFY(!model().pdfFile);
         }

@@ -24,11 +24,11 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("thousands without grouping") << 1234.5 << "1234.50";
-        QTest::newRow("no digit before the point") << 0.5 << ".50";
-        QTest::newRow("zero") << 0.0 << ".00";
+        QTest::newRow("a 0 before the point") << 0.5 << "0.50";
+        QTest::newRow("zero") << 0.0 << "0.00";
         QTest::newRow("rounded to cents") << 12.3456 << "12.35";
-        QTest::newRow("half away from zero") << 0.125 << ".13";
-        QTest::newRow("negative fraction") << -0.5 << "-.50";
+        QTest::newRow("half away from zero") << 0.125 << "0.13";
+        QTest::newRow("negative fraction") << -0.5 << "-0.50";
     }
     void plainAmount() {
         QFETCH(double, value);

@@ -1,3 +1,7 @@
+#include "contract/drawer/close_cash_box_request.h"
+#include "contract/drawer/drawer_balance_request.h"
+#include "contract/drawer/generate_report_request.h"
+#include "contract/drawer/save_balance_request.h"
 #include "contract/sellers/seller_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/shared/identifier_requests.h"
@@ -7,10 +11,7 @@
 #include "records/clients/update_client_request.h"
 #include "records/company/electronic_signature_request.h"
 #include "records/company/update_company_request.h"
-#include "records/drawer/close_cash_box_request.h"
-#include "records/drawer/drawer_balance_request.h"
-#include "records/drawer/generate_report_request.h"
-#include "records/drawer/save_balance_request.h"
+#include "records/drawer/drawer_report_labels.h"
 #include "records/roles/role_routes_requests.h"
 #include "records/roles/roles_routes_model.h"
 #include "records/roles/user_role_request.h"
@@ -215,6 +216,9 @@ private Q_SLOTS:
                  QByteArray(R"({"page":3,"itemsPerPage":5,"date":"2025-03-31T00:00:00.000",)"
                             R"("orderBy":"desc","orderType":"desc","paymentOrder":null,)"
                             R"("selectedUser":null,"paymentType":null,"documentType":"CN"})"));
+        // The server reads what the program writes as it was.
+        QCOMPARE(Json::decode<DrawerBalanceRequest>(Json::encode(filtered)),
+                 std::optional(filtered));
     }
 
     void drawerActions() {
@@ -236,13 +240,21 @@ private Q_SLOTS:
         QCOMPARE(
             Json::encode(CloseCashBoxRequest{QDateTime(QDate(2025, 3, 31), QTime(0, 0)), 36.3}),
             QByteArray(R"({"date":"2025-03-31T00:00:00.000","countedCash":36.3})"));
-        const GenerateReportRequest report = GenerateReportRequest::withLabels(
+        const GenerateReportRequest report = drawerReportWithLabels(
             QDateTime(QDate(2025, 3, 31), QTime(0, 0)), "Cash", std::nullopt, "u-1");
         QCOMPARE(report.translations, TranslationsHelper::translationsListDrawerBalance());
         QCOMPARE(Json::encode(report),
                  R"({"initialDate":"2025-03-31T00:00:00.000","paymentType":"Cash",)"
                  R"("documentType":null,"collector":"u-1","translations":)" +
                      Json::encode(TranslationsHelper::translationsListDrawerBalance()) + "}");
+
+        // The server reads what the program writes as it was.
+        const SaveBalanceRequest saved{100, 0, 2.5, QDateTime(QDate(2025, 3, 31), QTime(0, 0)),
+                                       QStringLiteral("u-7")};
+        QCOMPARE(Json::decode<SaveBalanceRequest>(Json::encode(saved)), std::optional(saved));
+        const CloseCashBoxRequest closed{QDateTime(QDate(2025, 3, 31), QTime(0, 0)), 36.3};
+        QCOMPARE(Json::decode<CloseCashBoxRequest>(Json::encode(closed)), std::optional(closed));
+        QCOMPARE(Json::decode<GenerateReportRequest>(Json::encode(report)), std::optional(report));
     }
 
     void statistics() {

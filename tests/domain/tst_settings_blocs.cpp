@@ -276,8 +276,8 @@ private Q_SLOTS:
         const QStringList failed{"Loading", "Hide", "Error:Error generating the template preview"};
         QTest::newRow("order") << "OR" << 200 << pdf << "Order_120_1-2-2027" << shown;
         QTest::newRow("invoice") << "IN" << 200 << pdf << "Invoice_002-000000103_1-2-2027" << shown;
-        QTest::newRow("credit note") << "CN" << 200 << pdf << "Credit note_7_1-2-2027" << shown;
-        QTest::newRow("no type") << "" << 200 << pdf << "Credit note_7_1-2-2027" << shown;
+        QTest::newRow("credit note") << "CN" << 200 << pdf << "Credit_note_7_1-2-2027" << shown;
+        QTest::newRow("no type") << "" << 200 << pdf << "Credit_note_7_1-2-2027" << shown;
         QTest::newRow("refused") << "OR" << 500 << pdf << "" << failed;
         QTest::newRow("not base64") << "OR" << 200 << QByteArray("\"%PDF?\"") << "" << failed;
         QTest::newRow("empty") << "OR" << 200 << QByteArray("\"\"") << "" << failed;

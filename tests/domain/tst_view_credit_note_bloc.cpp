@@ -89,10 +89,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("name");
         QTest::newRow("numbered") << SampleAnswers::viewCreditNote()
-                                  << "Credit note_001-003-12_6-3-2025";
+                                  << "Credit_note_001-003-12_6-3-2025";
         QByteArray unnumbered = SampleAnswers::viewCreditNote();
         unnumbered.replace(R"("creditNoteNumber":"001-003-12")", R"("creditNoteNumber":null)");
-        QTest::newRow("without a number") << unnumbered << "Credit note_12_6-3-2025";
+        QTest::newRow("without a number") << unnumbered << "Credit_note_12_6-3-2025";
     }
     void reprintIsNamedAfterTheCreditNote() {
         QFETCH(QByteArray, stored);

@@ -11,12 +11,14 @@
 #include "ui/documents/show_document.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/shared/feedback/no_access.h"
+#include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 // A stored document's view (order, invoice, credit note) as a signed-in user
 // sees it: the server answers the seller labels and `stored` at the
@@ -120,6 +122,45 @@ public:
         QTest::mouseClick(print, Qt::LeftButton);
         QTRY_VERIFY(bars().contains(error));
         QTRY_VERIFY(print->isEnabled());
+    }
+
+    // The ways up from a document to its list: the keys, the mouse's back
+    // button and the header's Back.
+    enum class WayUp { escape, altLeft, mouseBack, backButton };
+    // A row for each way up, in the column "way".
+    static void wayUpRows() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Esc") << int(WayUp::escape);
+        QTest::newRow("Alt+Left") << int(WayUp::altLeft);
+        QTest::newRow("the mouse's back button") << int(WayUp::mouseBack);
+        QTest::newRow("Back in the header") << int(WayUp::backButton);
+    }
+    // Each way up from the document leads, asking nothing, to its list as it
+    // was left (`list`, opened before the document).
+    void checkWayUpToTheList(const QString &list, WayUp way) {
+        goTo(list);
+        Page *page = openShown();
+        QVERIFY(page);
+        QToolButton *back = page->template findChild<QToolButton *>("headerBackButton");
+        QVERIFY(back && back->isVisible());
+        QWidget *focused = page->mainView()->buttons()->printButton();
+        focused->setFocus();
+        switch (way) {
+        case WayUp::escape:
+            QTest::keyClick(focused, Qt::Key_Escape);
+            break;
+        case WayUp::altLeft:
+            QTest::keyClick(focused, Qt::Key_Left, Qt::AltModifier);
+            break;
+        case WayUp::mouseBack:
+            QTest::mouseClick(page->mainView(), Qt::BackButton);
+            break;
+        case WayUp::backButton:
+            QTest::mouseClick(back, Qt::LeftButton);
+            break;
+        }
+        QTRY_COMPARE(router()->location(), list);
+        QVERIFY(!dialog());
     }
 
     // A role granted `listOnly` (the list but not the view) sees NoAccess, and

@@ -102,8 +102,13 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     case FakeAnswer::Delivery::Trickle:
         trickle(socket, answer);
         return true;
+    case FakeAnswer::Delivery::Raw:
+        socket->write(answer.body);
+        ++_answersSent;
+        [[fallthrough]];
     case FakeAnswer::Delivery::CloseConnection:
-        // After the server has finished with the request it is reading.
+        // After the server has finished with the request it is reading; what
+        // was written goes out first.
         QTimer::singleShot(0, socket, [socket = QPointer<QTcpSocket>(socket)] {
             if (socket)
                 socket->disconnectFromHost();

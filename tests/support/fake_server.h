@@ -32,8 +32,9 @@ struct FakeAnswer {
     // How the answer goes out: as it should, not at all while the connection
     // stays open, not at all with the connection closed, as a stream of chunks
     // that the client's reading paces (`body` repeated up to `streamLength`
-    // bytes), or one byte of the body every `delayMs`.
-    enum class Delivery { Answer, Never, CloseConnection, Stream, Trickle };
+    // bytes), one byte of the body every `delayMs`, or `body` written as it
+    // stands (status line, headers and all) before the connection closes.
+    enum class Delivery { Answer, Never, CloseConnection, Stream, Trickle, Raw };
 
     int status = 200;
     QByteArray body;
@@ -59,6 +60,21 @@ struct FakeAnswer {
     // up to `length` bytes, each written once the client has taken the last.
     static FakeAnswer stream(const QByteArray &piece, qint64 length) {
         return {200, piece, "application/json", 0, Delivery::Stream, false, length};
+    }
+    // A 200 answer that announces `announced` bytes, sends `sent` and closes.
+    static FakeAnswer cutShort(const QByteArray &sent, qint64 announced) {
+        return raw("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                   QByteArray::number(announced) + "\r\n\r\n" + sent);
+    }
+    // A 200 answer in chunks whose body is `chunks` as written, then closed.
+    static FakeAnswer chunked(const QByteArray &chunks) {
+        return raw("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                   "Transfer-Encoding: chunked\r\n\r\n" +
+                   chunks);
+    }
+    // `bytes` written as they stand, then the connection closed.
+    static FakeAnswer raw(const QByteArray &bytes) {
+        return {200, bytes, "application/json", 0, Delivery::Raw};
     }
 };
 // For table tests' columns.

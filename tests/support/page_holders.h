@@ -72,11 +72,13 @@ template <typename Holder> Holder *madeOnRegistry() {
                                                decltype(orders), DocumentRepositories>)
         return new Holder(ui, user, orders, documents);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
-                                               decltype(invoices), DocumentRepositories>)
-        return new Holder(ui, user, invoices, documents);
+                                               decltype(invoices), DocumentRepositories,
+                                               decltype(editing.parameters)>)
+        return new Holder(ui, user, invoices, documents, editing.parameters);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
-                                               decltype(creditNotes), DocumentRepositories>)
-        return new Holder(ui, user, creditNotes, documents);
+                                               decltype(creditNotes), DocumentRepositories,
+                                               decltype(editing.parameters)>)
+        return new Holder(ui, user, creditNotes, documents, editing.parameters);
     else
         return new Holder;
 }

@@ -180,6 +180,9 @@ private Q_SLOTS:
                                   {"email", email}}))
                     .status >= 400);
 
+        // The registration ran again once its password was hashed: one e-mail still.
+        QCOMPARE(emlFiles(outbox()).size(), 1);
+
         // She forgot her password; a later start hands the e-mail's link over.
         QCOMPARE(rawExchange("POST", _server->api("/authentication/ForgotPassword"),
                              json({{"email", email}}), {}, {{"Accept-Language", "es-EC,es;q=0.9"}})
@@ -226,6 +229,8 @@ private Q_SLOTS:
         QTest::mouseClick(login->view()->logInButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(locator.get<AuthBloc>()->state()->isAuthenticated,
                                  scaledWait(10000));
+        // One e-mail per request, whatever runs each took.
+        QCOMPARE(emlFiles(outbox()).size(), 2);
         for (const QString &file : emlFiles(outbox())) {
             const QString text = mailText(QDir(outbox()).filePath(file));
             QVERIFY(!text.contains(firstPassword) && !text.contains(newPassword));

@@ -317,6 +317,25 @@ private Q_SLOTS:
         QTest::newRow("an unknown user") << "admin"
                                          << "/DrawerBalance/GetBalance"
                                          << json({{"page", 1}, {"selectedUser", "nobody"}}) << 404;
+        QTest::newRow("a page before the first")
+            << "cajero"
+            << "/DrawerBalance/GetBalance" << json({{"page", 0}, {"itemsPerPage", 5}}) << 422;
+        QTest::newRow("more than a hundred a page")
+            << "cajero"
+            << "/DrawerBalance/GetBalance" << json({{"page", 1}, {"itemsPerPage", 101}}) << 422;
+        QTest::newRow("a filter that is no text")
+            << "cajero"
+            << "/DrawerBalance/GetBalance" << json({{"page", 1}, {"paymentType", 3}}) << 422;
+        QTest::newRow("a counted cash below zero")
+            << "cajero"
+            << "/DrawerBalance/CloseCashBox"
+            << json({{"date", today("00:00:00")}, {"countedCash", -1}}) << 422;
+        QTest::newRow("a report of a day that is no date")
+            << "cajero"
+            << "/DrawerBalance/ReportPDF" << json({{"initialDate", "yesterday"}}) << 422;
+        QTest::newRow("a report without its day")
+            << "cajero"
+            << "/DrawerBalance/ReportEXCEL" << json({{"translations", QJsonArray{}}}) << 422;
         QTest::newRow("a day that is no date")
             << "cajero"
             << "/DrawerBalance/CloseCashBox" << json({{"date", "yesterday"}}) << 422;

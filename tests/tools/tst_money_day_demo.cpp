@@ -6,6 +6,7 @@
 #include "signed_in_screen.h"
 
 #include "app/my_app.h"
+#include "contract/drawer/generate_report_request.h"
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "domain/invoices/new_invoice_bloc.h"
 #include "domain/orders/new_order_bloc.h"
@@ -17,7 +18,7 @@
 #include "records/clients/clients_state_model.h"
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/credit_notes/credit_note_state_model.h"
-#include "records/drawer/generate_report_request.h"
+#include "records/drawer/drawer_report_labels.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/orders/orders_state_model.h"
@@ -518,7 +519,7 @@ private Q_SLOTS:
                               "Total|" + money(sales - 150)}));
 
         DrawerBalanceRepository drawer;
-        const GenerateReportRequest asked = GenerateReportRequest::withLabels(
+        const GenerateReportRequest asked = drawerReportWithLabels(
             QDateTime::currentDateTime(), std::nullopt, std::nullopt, std::nullopt);
         const QString report =
             pdfText(QByteArray::fromBase64(awaitTask(drawer.generateReportPdf(asked)).toLatin1()));

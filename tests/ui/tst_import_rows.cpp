@@ -1,4 +1,5 @@
 #include "fake_server.h"
+#include "notification_bars.h"
 #include "server_session.h"
 #include "ui_channel_words.h"
 
@@ -15,6 +16,7 @@
 #include "server/parameters/parameters_repository.h"
 #include "ui/imports/data_import.h"
 #include "ui/imports/import_rows.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/files/file_helper.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 
 // The import rows of the company settings, and one import from the picked
 // file to the request its holder sends, against the fake server.
@@ -347,6 +350,59 @@ private Q_SLOTS:
             QCOMPARE(screen.progressFailure()->text(), stopped);
             QVERIFY2(_ui.contains("Error:Error importing clients"), qPrintable(_ui.join(", ")));
         }
+    }
+
+    // A new import clears the failure of the one before: the bars say what
+    // the latest import did, whatever failed before it.
+    void anotherImportClearsTheLastFailure_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("failure");
+        const QByteArray header =
+            "key;ruc;name;address;city;phone;email;seller;second;discount;birth\n";
+        QTest::newRow("a file that does not read")
+            << header + "K1;0912345678;Ana\n"
+            << 200 << "Line 2 has 3 fields; this file needs 11. Nothing was sent.";
+        QTest::newRow("rows the server refused")
+            << header + "K1;0912345678;Ana;;Loja;072;a@b.ec;S1;;5;\n"
+            << 422 << "Error importing clients";
+    }
+    void anotherImportClearsTheLastFailure() {
+        QFETCH(QByteArray, first);
+        QFETCH(int, status);
+        QFETCH(QString, failure);
+        QByteArray second = "key;ruc;name;address;city;phone;email;seller;second;discount;birth\n";
+        for (int i = 1; i <= 3; ++i)
+            second += "K" + QByteArray::number(i) + ";0912345678;Ana;;Loja;072;a@b.ec;S1;;5;\n";
+        const QStringList files{writeFile(QStringLiteral("first.csv"), first),
+                                writeFile(QStringLiteral("second.csv"), second)};
+        const QString path = ServerSession::api("/clients/migrateclients");
+        _server.on("POST", path, FakeAnswer::json(status, "null"));
+        ClientsBloc clients(ui(), std::make_shared<ClientsRepository>());
+        int picked = 0;
+        QWidget window;
+        window.resize(800, 600);
+        auto *rows = new ImportRows(
+            company(false, false), ui(), {.clients = &clients}, nullptr,
+            [&picked, files](const QStringList &) -> QCoro::Task<std::optional<QString>> {
+                co_return files.value(picked++);
+            });
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(rows);
+        UIListenerWidgets::listen(&window, ui());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTest::mouseClick(rows->button(ImportKind::clients), Qt::LeftButton);
+        QTRY_VERIFY(rows->button(ImportKind::clients)->isEnabled());
+        settle({&clients});
+        QTRY_COMPARE(barTexts(&window), QStringList{failure});
+
+        _server.on("POST", path, FakeAnswer::json(200, "null"));
+        QTest::mouseClick(rows->button(ImportKind::clients), Qt::LeftButton);
+        QTRY_VERIFY(rows->button(ImportKind::clients)->isEnabled());
+        settle({&clients});
+        QTRY_COMPARE(barTexts(&window), QStringList{"Clients imported: 3."});
     }
 
     // A file that cannot be read whole sends nothing and says why.

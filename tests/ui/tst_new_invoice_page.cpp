@@ -2,6 +2,7 @@
 #include "new_invoice_screen.h"
 #include "sample_clients.h"
 
+#include "platform/json/json.h"
 #include "platform/localization/localization.h"
 #include "platform/time/debouncer.h"
 #include "ui/invoices/new_invoice_page.h"
@@ -115,6 +116,40 @@ private Q_SLOTS:
         QTest::mouseClick(lines->findChild<QToolButton *>("subtractButton"), Qt::LeftButton);
         screen.settle();
         QCOMPARE(page->bloc()->model().products.first().quantity, 7.0);
+    }
+
+    // An invoice made from an order bills the order as it was stored: a line
+    // whose product has run out since is not marked, and "Pay" takes it; more
+    // units than the order holds are still refused while the stock is out.
+    void aStoredOrderIsBilledAsStored() {
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        ProductModel soldOut = bread();
+        soldOut.stock = 0;
+        OrderProductModel line{.product = soldOut, .quantity = 2, .price = soldOut.price};
+        line.total = 2 * soldOut.price;
+        const QByteArray prepared =
+            "{\"id\":70,\"client\":" + Json::encode(SampleClients::clients().first()) +
+            ",\"products\":" + Json::encode(QList{line}) +
+            ",\"state\":\"Active\",\"sellers\":[],\"orderNumbers\":[\"001-000021\"],"
+            "\"orderIds\":[21]}";
+        _server.on("GET", ServerSession::api("/invoices/generateFromOrder/21"),
+                   FakeAnswer::json(200, prepared));
+        page->bloc()->add(AddInvoiceOrderEvent(21));
+        screen.settle();
+        order_editor::OrdersTable *lines = page->mainView()->lines();
+        QLineEdit *quantity = nullptr;
+        QTRY_VERIFY((quantity = lines->findChild<QLineEdit *>("quantityField")));
+        QCOMPARE(quantity->text(), QStringLiteral("2"));
+        QVERIFY(!quantity->property("overStock").toBool());
+        QVERIFY(quantity->styleSheet().isEmpty());
+        QTest::mouseClick(lines->findChild<QToolButton *>("addButton"), Qt::LeftButton);
+        screen.settle();
+        QCOMPARE(page->bloc()->model().products.first().quantity, 2.0);
+        QTRY_VERIFY(screen.bars().contains(
+            QStringLiteral("No more units of %1: the orders hold 2 and the stock has no more.")
+                .arg(soldOut.name)));
     }
 
     // An emptied discount is no discount.

@@ -289,22 +289,31 @@ private Q_SLOTS:
         screen.settle();
     }
 
-    // The order "Search" button wants a client; it lists the chosen client's
-    // orders by identification, or the field's text when the client has none.
+    // The order "Search" button lists the chosen client's orders by
+    // identification; without a client (or one without an identification) it
+    // searches the number typed, as Enter does; with neither it says what to do.
     void orderSearchButtonFollowsTheClient_data() {
         QTest::addColumn<bool>("withClient");
         QTest::addColumn<QString>("ruc");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("searched");
-        QTest::newRow("no client") << false << ""
-                                   << "";
+        QTest::newRow("no client, a number typed") << false << ""
+                                                   << "0000"
+                                                   << "0000";
+        QTest::newRow("no client, nothing typed") << false << ""
+                                                  << ""
+                                                  << "";
         QTest::newRow("client with an identification") << true << "0102030405"
+                                                       << "0000"
                                                        << "0102030405";
         QTest::newRow("client without one") << true << ""
+                                            << "0000"
                                             << "0000";
     }
     void orderSearchButtonFollowsTheClient() {
         QFETCH(bool, withClient);
         QFETCH(QString, ruc);
+        QFETCH(QString, typed);
         QFETCH(QString, searched);
         NewInvoiceScreen screen(_server, "open", false, "001-002", false);
         _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
@@ -319,10 +328,11 @@ private Q_SLOTS:
         screen.settle();
         _server.clearRequests();
         SearchBar *bar = page->mainView()->searchBar();
-        bar->orderField()->edit()->setText("0000");
+        bar->orderField()->edit()->setText(typed);
         QTest::mouseClick(bar->findChild<QToolButton *>("orderSearchButton"), Qt::LeftButton);
-        if (!withClient) {
-            QTRY_VERIFY(screen.bars().contains("Please select a client"));
+        if (searched.isEmpty()) {
+            QTRY_VERIFY(screen.bars().contains(
+                "Type an order number, or choose a client to list their orders."));
             screen.settle();
             QVERIFY(_server.requestsTo("GET", orderSearchPath).isEmpty());
             return;

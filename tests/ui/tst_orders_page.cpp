@@ -326,7 +326,8 @@ private Q_SLOTS:
     }
 
     // A company that works with the ERP reads its report: a tree when it is
-    // JSON, else its text. One that does not has nothing to send or mend: it
+    // JSON, its parts named in the user's language where the ERP's names are
+    // known, else its text. One that does not has nothing to send or mend: it
     // reads why in its own language, not the ERP's report in the ERP's.
     void erpReportAsTheCompanyReadsIt_data() {
         QTest::addColumn<Mode>("mode");
@@ -335,9 +336,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("object") << erp
                                 << R"({"code": 409, "detail": {"ruc": "17"}, "lines": [true]})"
-                                << QStringList{"code: 409", "detail {1}", "  ruc: 17", "lines [1]",
-                                               "  [0]: true"}
+                                << QStringList{"Code: 409", "Details {1}", "  RUC/ID: 17",
+                                               "Lines [1]", "  [0]: true"}
                                 << QString();
+        QTest::newRow("an object in Spanish")
+            << erp << R"({"codigo": "ERP-409", "detalle": {"campo": "CodigoCliente", "otro": 1}})"
+            << QStringList{"Code: ERP-409", "Details {2}", "  Field: CodigoCliente", "  otro: 1"}
+            << QString();
         QTest::newRow("a JSON text")
             << erp << R"("Cliente bloqueado")" << QStringList{"Cliente bloqueado"} << QString();
         QTest::newRow("a sentence") << erp << "El ERP no respondió <b>a tiempo</b>" << QStringList()

@@ -72,7 +72,8 @@ QStringList allGrants() {
 QList<TaxModel> taxList() {
     return {{.id = 21, .type = {.id = 5, .name = "IVA"}, .value = 15},
             {.id = 22, .type = {.id = 6, .name = "ICE"}, .value = 0.5, .useValue = true},
-            {.id = 23, .type = {.id = 7, .name = "IRBPNR"}, .value = 2}};
+            {.id = 23, .type = {.id = 7, .name = "IRBPNR"}, .value = 2},
+            {.id = 24, .type = {.id = 5, .name = "IVA"}, .value = 0}};
 }
 
 const QList<WarehouseModel> warehouseList{{.id = 2, .code = "COC", .name = "Cocina"},
@@ -1057,16 +1058,20 @@ private Q_SLOTS:
         QVERIFY(ProductsScreen::dialogView<ProductsForm>());
     }
 
-    // "Add Tax" offers the listed taxes not linked yet, and opens whenever
-    // there is one, also when a link is to a tax the list lacks; with every
-    // listed tax linked it says so and opens nothing.
+    // "Add Tax" offers the listed taxes not linked yet, nor another rate of a
+    // linked tax's type (one IVA), and opens whenever there is one, also when
+    // a link is to a tax the list lacks; with every listed tax linked it says
+    // so and opens nothing.
     void taxPickerOffersWhatIsNotLinked_data() {
         QTest::addColumn<QList<int>>("linked");
         QTest::addColumn<QStringList>("offered"); // empty: refused
         QTest::newRow("none linked")
-            << QList<int>{} << QStringList{"IVA - % 15.00", "ICE - $ 0.50", "IRBPNR - % 2.00"};
+            << QList<int>{}
+            << QStringList{"IVA - % 15.00", "ICE - $ 0.50", "IRBPNR - % 2.00", "IVA - % 0.00"};
         QTest::newRow("one linked")
             << QList<int>{21} << QStringList{"ICE - $ 0.50", "IRBPNR - % 2.00"};
+        QTest::newRow("the other rate of IVA linked")
+            << QList<int>{24} << QStringList{"ICE - $ 0.50", "IRBPNR - % 2.00"};
         QTest::newRow("all linked") << QList<int>{21, 22, 23} << QStringList{};
         QTest::newRow("a link to a tax not listed")
             << QList<int>{21, 22, 99} << QStringList{"IRBPNR - % 2.00"};

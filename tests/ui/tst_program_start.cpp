@@ -2,11 +2,13 @@
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/company/company_bloc.h"
+#include "domain/drafts/draft_keeper.h"
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "records/account/token_model.h"
 #include "server/vault/box.h"
+#include "server/vault/box_store.h"
 #include "server/vault/database_service.h"
 #include "server/vault/memory_credential_store.h"
 #include "server/vault/vault_storage.h"
@@ -18,10 +20,13 @@
 
 #include "await_task.h"
 #include "fake_server.h"
+#include "notification_bars.h"
 #include "sample_records.h"
 #include "server_session.h"
 #include "test_vault.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -76,6 +81,8 @@ private Q_SLOTS:
     }
     void init() {
         _server.clearRequests();
+        _server.on("GET", currentUserPath,
+                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
         _vault = std::make_unique<TestVault>();
         // The address a change of server would have stored.
         _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server.url());
@@ -103,6 +110,52 @@ private Q_SLOTS:
         // The restored sign-in reads the company's data as well.
         QTRY_COMPARE(locator.get<CompanyBloc>()->model().rows.size(), 1);
         QCOMPARE(_server.requestsTo("GET", ServerSession::api("/companies/get")).size(), 1);
+    }
+
+    // An order that an earlier run was typing when it was killed is where the
+    // program opens again, and the page says so; a user whose role does not
+    // open the editor lands on the first page as ever.
+    void aWaitingDraftIsWhereTheProgramOpens_data() {
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the editor granted")
+            << QStringList{"/home/orders", "/home/orders/create"} << "/home/orders/create" << true;
+        QTest::newRow("the editor not granted")
+            << QStringList{"/home/orders"} << "/home/orders" << false;
+    }
+    void aWaitingDraftIsWhereTheProgramOpens() {
+        QFETCH(QStringList, grants);
+        QFETCH(QString, location);
+        QFETCH(bool, told);
+        QJsonObject user = SampleRecords::currentUser();
+        user["roleRoutes"] = QJsonArray::fromStringList(grants);
+        _server.on("GET", currentUserPath, FakeAnswer::json(200, SampleRecords::text(user)));
+        storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        EditorDraft draft;
+        draft.client.id = 7;
+        draft.client.name = QStringLiteral("Lucía Andrade");
+        {
+            // Where the program keeps the drafts of "maria" on this server.
+            DraftKeeper left(_vault->storage()->boxes().directory(),
+                             QStringLiteral("maria\n") + _server.url(), QStringLiteral("order"));
+            QVERIFY(left.keep(draft));
+        }
+
+        Router *router = start(_vault->storage());
+        QTRY_COMPARE(router->location(), location);
+        const auto waiting = [this] {
+            for (const QString &bar : barTexts(_window.get())) {
+                if (bar.startsWith("The order you were typing at ") &&
+                    bar.endsWith(" is waiting: here it is."))
+                    return true;
+            }
+            return false;
+        };
+        if (told)
+            QTRY_VERIFY(waiting());
+        else
+            QVERIFY(!waiting());
     }
 
     void withoutTokensItOpensOnTheLoginPage() {

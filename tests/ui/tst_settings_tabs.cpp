@@ -77,9 +77,14 @@ ParameterModel taxType() {
     return {.id = 3, .code = "2", .name = "IVA", .type = "tax"};
 }
 
+// A tax of a type of its own beside the IVA rates.
+ParameterModel bottleTaxType() {
+    return {.id = 4, .code = "5", .name = "IRBPNR", .type = "tax"};
+}
+
 TaxModel tax(int id, double value, bool useValue, std::optional<int> percentCode = 4) {
     return {.id = id,
-            .type = taxType(),
+            .type = useValue ? bottleTaxType() : taxType(),
             .value = value,
             .taxCode = 2,
             .percentCode = percentCode,
@@ -626,30 +631,35 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("type");
         QTest::newRow("whole") << 0 << "15"
                                << QByteArray(R"({"id":1,"typeId":3,"value":15.0,"taxCode":2,)"
                                              R"("percentCode":4,"taxOnTax":"TaxOnTax",)"
-                                             R"("useValue":false})");
+                                             R"("useValue":false})")
+                               << "IVA";
         QTest::newRow("four places, no percent code")
             << 1 << "0.0035"
             << QByteArray(R"({"id":2,"typeId":3,"value":0.0035,"taxCode":2,"percentCode":null,)"
-                          R"("taxOnTax":"","useValue":false})");
+                          R"("taxOnTax":"","useValue":false})")
+            << "IVA";
         QTest::newRow("amount per unit")
             << 2 << "0.5"
-            << QByteArray(R"({"id":3,"typeId":3,"value":0.5,"taxCode":2,"percentCode":4,)"
-                          R"("taxOnTax":"","useValue":true})");
+            << QByteArray(R"({"id":3,"typeId":4,"value":0.5,"taxCode":2,"percentCode":4,)"
+                          R"("taxOnTax":"","useValue":true})")
+            << "IRBPNR";
     }
     void taxValueRoundTrips() {
         QFETCH(int, row);
         QFETCH(QString, shown);
         QFETCH(QByteArray, sent);
+        QFETCH(QString, type);
         TaxesScreen screen(_server, "taxes", rows(taxes));
         TaxesPage *page = screen.open();
         _server.on("POST", ServerSession::api("/taxes/update"), FakeAnswer::json(200, "{}"));
         QTest::mouseClick(action(page->list()->table(), row, "editButton"), Qt::LeftButton);
         auto *form = screen.form<TaxesForm>();
         QCOMPARE(form->valueField()->text(), shown);
-        QCOMPARE(form->typeChoice()->box()->currentText(), QStringLiteral("IVA"));
+        QCOMPARE(form->typeChoice()->box()->currentText(), type);
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(screen.bars().contains("Tax updated successfully"));
         QCOMPARE(screen.posted("/taxes/update"), sent);
@@ -775,7 +785,8 @@ private Q_SLOTS:
     }
 
     // The family's taxes: a chip per tax, the picker offering only taxes not
-    // linked yet, and the list sent with the family.
+    // linked yet and no second rate of a linked tax's type, and the list sent
+    // with the family.
     void familyTaxesAreEditedThenSent() {
         FamiliesScreen screen(_server, "families", rows(families));
         FamiliesPage *page = screen.open();
@@ -783,15 +794,16 @@ private Q_SLOTS:
         QTest::mouseClick(action(page->list()->table(), 0, "editButton"), Qt::LeftButton);
         auto *form = screen.form<FamiliesForm>();
         QVERIFY(form->stockToggle()->isOn());
-        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
-        QCOMPARE(form->taxes()->addable().size(), 2);
+        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - % 15.00"});
+        // IVA at 0.35 % is another rate of the IVA it has.
+        QCOMPARE(form->taxes()->addable(), QList<TaxModel>{taxes[2]});
         form->taxes()->add(taxes[2]);
-        QCOMPARE(form->taxes()->chipTexts(), (QStringList{"IVA - %15.00", "IVA - $0.50"}));
-        QCOMPARE(form->taxes()->addable().size(), 1);
+        QCOMPARE(form->taxes()->chipTexts(), (QStringList{"IVA - % 15.00", "IRBPNR - $ 0.50"}));
+        QCOMPARE(form->taxes()->addable(), QList<TaxModel>{});
         auto *remove = form->taxes()->findChildren<QToolButton *>("removeTaxButton").first();
         QTest::mouseClick(remove, Qt::LeftButton);
-        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - $0.50"});
-        QCOMPARE(form->taxes()->addable().size(), 2);
+        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IRBPNR - $ 0.50"});
+        QCOMPARE(form->taxes()->addable(), (QList<TaxModel>{taxes[0], taxes[1]}));
         retype(form->codeField(), "BCALIENTE");
         QCOMPARE(form->codeField()->text(), QStringLiteral("BCALI"));
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
@@ -831,7 +843,7 @@ private Q_SLOTS:
         QTest::newRow("two of three change")
             << 0 << SampleProducts::page({withTaxes(1, {1}), withTaxes(2, {2}), withTaxes(3, {})})
             << QStringLiteral("Family %1: 2 of its 3 products will take its taxes (%2).")
-                   .arg(family, TaxLabel::of(taxes[0]))
+                   .arg(family, TaxLabel::formatted(taxes[0]))
             << "Products updated successfully";
         QTest::newRow("a family without taxes")
             << 1 << SampleProducts::page({withTaxes(4, {1, 3})})

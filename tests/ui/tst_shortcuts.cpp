@@ -247,12 +247,17 @@ private Q_SLOTS:
             QList<Shortcut> acting = ShortcutTable::on(page);
             if (page != ShortcutPage::Everywhere && page != ShortcutPage::Dialogs)
                 acting += ShortcutTable::on(ShortcutPage::Everywhere);
-            // The error page gives the header's keys up for its own way back.
-            const bool headed = page != ShortcutPage::Everywhere && page != ShortcutPage::Dialogs &&
-                                page != ShortcutPage::ErrorPage &&
-                                page != ShortcutPage::HeaderPages;
-            if (headed)
+            // The lists take the header's keys, the editors below them the
+            // way up; the error page gives them up for its own way back.
+            const QList<ShortcutPage> lists{ShortcutPage::Orders, ShortcutPage::Invoices,
+                                            ShortcutPage::CreditNotes};
+            const QList<ShortcutPage> editors{ShortcutPage::NewOrder, ShortcutPage::EditOrder,
+                                              ShortcutPage::NewInvoice,
+                                              ShortcutPage::NewCreditNote};
+            if (lists.contains(page))
                 acting += ShortcutTable::on(ShortcutPage::HeaderPages);
+            if (editors.contains(page))
+                acting += ShortcutTable::on(ShortcutPage::BelowAList);
             for (const Shortcut &shortcut : acting) {
                 for (const QKeySequence &keys : shortcut.keys) {
                     QVERIFY2(!taken.contains(keys), qPrintable(keys.toString()));
@@ -531,6 +536,26 @@ private Q_SLOTS:
         QTRY_VERIFY(frame.isNull());
         QCOMPARE(screen.content<NewOrderPage>(), page);
         QCOMPARE(screen.router()->location(), NewOrderPage::route);
+    }
+
+    // Esc on an editor goes up to its list and asks nothing (its draft keeps
+    // what was typed); with a pop-up over the editor, it closes the pop-up alone.
+    void escGoesFromTheEditorUpToItsList() {
+        NewOrderScreen screen(_server);
+        NewOrderPage *page = screen.open(1, false);
+        QVERIFY(page);
+        QTRY_VERIFY(page->mainView()->searchBar()->addSellerButton()->isEnabled());
+        press(screen.window(), Qt::Key_F6);
+        QPointer<DialogFrame> picker;
+        QTRY_VERIFY((picker = SignedInScreen::dialog()));
+        QTest::keyClick(picker, Qt::Key_Escape);
+        QTRY_VERIFY(picker.isNull());
+        QCOMPARE(screen.router()->location(), NewOrderPage::route);
+
+        QVERIFY(focus(lineControl(page->bloc(), page->mainView()->lines(), 1, "addButton")));
+        press(screen.window(), Qt::Key_Escape);
+        QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/orders"));
+        QVERIFY(!SignedInScreen::dialog());
     }
 
     // The keyboard alone adds a seller: F6 opens the picker with its first

@@ -273,6 +273,32 @@ private Q_SLOTS:
         QTRY_COMPARE(bars.at(1)->y(), 0);
     }
 
+    // The bars take their room above the page, which moves down under them
+    // and back up when they go: no bar lies over a control of the page.
+    void barsPushThePageDownInsteadOfCoveringIt() {
+        QDateTime now = QDateTime::currentDateTime();
+        Clock::setSource([&now] { return now; });
+        post(ErrorEvent(QStringLiteral("Not saved")));
+        now = now.addMSecs(UIBloc::burstGap.count() + 1);
+        post(MessageEvent(QStringLiteral("Saved in Downloads"), MessageLasting::untilDismissed));
+        Clock::setSource({});
+        const QList<NotificationBar *> bars = NotificationBar::barsOf(_window.get());
+        QCOMPARE(bars.size(), 2);
+        const auto pageTop = [this] { return _router->mapTo(_window.get(), QPoint()).y(); };
+        const int below = bars.at(0)->height() + bars.at(1)->height();
+        QTRY_COMPARE(pageTop(), below);
+        QTRY_COMPARE(bars.at(1)->y(), bars.at(0)->height());
+        QCOMPARE(_router->height(), _window->height() - below);
+        // A press at the page's top reaches the page, not a bar.
+        QCOMPARE(_window->childAt(10, below + 2), page());
+
+        QTest::mouseClick(bars.at(0)->closeButton(), Qt::LeftButton);
+        QTRY_COMPARE(pageTop(), bars.at(1)->height());
+        bars.at(1)->dismiss();
+        QTRY_COMPARE(pageTop(), 0);
+        QTRY_VERIFY(NotificationBar::barsOf(_window.get()).isEmpty());
+    }
+
     // A failure stays until the user sends it away: it never times out.
     void errorsWaitForTheUser() {
         post(ErrorEvent(QStringLiteral("Not saved")));

@@ -182,7 +182,7 @@ private Q_SLOTS:
 
         QDir downloads(ShowDocument::downloadsFolder());
         downloads.removeRecursively();
-        const QString name = QStringLiteral("Credit note_._001_003_12_%1")
+        const QString name = QStringLiteral("Credit_note_._001_003_12_%1")
                                  .arg(QDate::currentDate().toString("d-M-yyyy"));
         QVERIFY(QDir().mkpath(downloads.path()));
         QFile earlier(downloads.filePath(name + ".pdf"));
@@ -202,6 +202,14 @@ private Q_SLOTS:
     void failedPrintSaysSoAndAllowsAnother() {
         ViewCreditNoteScreen screen(_server);
         screen.checkFailedPrint("Error Generating Credit Note Template");
+    }
+
+    // Esc leaves the document for its list, as its Back does: no question.
+    void wayUpLeadsToTheList_data() { ViewCreditNoteScreen::wayUpRows(); }
+    void wayUpLeadsToTheList() {
+        QFETCH(int, way);
+        ViewCreditNoteScreen screen(_server);
+        screen.checkWayUpToTheList("/home/creditnotes?page=2", ViewCreditNoteScreen::WayUp(way));
     }
 
     void withoutTheGrantNoAccessStandsInItsPlace() {

@@ -163,6 +163,14 @@ private Q_SLOTS:
         screen.checkFailedPrint("Error Generating Invoice Template");
     }
 
+    // Esc leaves the document for its list, as its Back does: no question.
+    void wayUpLeadsToTheList_data() { ViewInvoiceScreen::wayUpRows(); }
+    void wayUpLeadsToTheList() {
+        QFETCH(int, way);
+        ViewInvoiceScreen screen(_server);
+        screen.checkWayUpToTheList("/home/invoices?page=2", ViewInvoiceScreen::WayUp(way));
+    }
+
     void withoutTheGrantNoAccessStandsInItsPlace() {
         ViewInvoiceScreen screen(_server);
         screen.checkNoAccess({"/home/invoices"});

@@ -137,6 +137,14 @@ private Q_SLOTS:
         screen.checkFailedPrint("Error Generating Order Template");
     }
 
+    // Esc leaves the document for its list, as its Back does: no question.
+    void wayUpLeadsToTheList_data() { ViewOrderScreen::wayUpRows(); }
+    void wayUpLeadsToTheList() {
+        QFETCH(int, way);
+        ViewOrderScreen screen(_server);
+        screen.checkWayUpToTheList("/home/orders?page=2", ViewOrderScreen::WayUp(way));
+    }
+
     void withoutTheGrantNoAccessStandsInItsPlace() {
         ViewOrderScreen screen(_server);
         screen.checkNoAccess({"/home/orders"});

@@ -50,30 +50,24 @@ private Q_SLOTS:
         QCOMPARE(FormatCurrency::format(value, QStringLiteral("% ")), text);
     }
 
-    // A tax's name with its value: tight after the symbol where families show
-    // it, in the tax list's form on the product form.
+    // A tax's name with its value, the same way wherever it is shown.
     void taxLabels_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("perUnit");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("product");
-        QTest::newRow("rate") << "IVA" << 15.0 << false << "IVA - %15.00"
-                              << "IVA - % 15.00";
-        QTest::newRow("amount") << "ICE" << 0.5 << true << "ICE - $0.50"
-                                << "ICE - $ 0.50";
-        QTest::newRow("thousands") << "IRBP" << 1234.5 << true << "IRBP - $1234.50"
-                                   << "IRBP - $ 1,234.50";
+        QTest::addColumn<QString>("label");
+        QTest::newRow("rate") << "IVA" << 15.0 << false << "IVA - % 15.00";
+        QTest::newRow("zero rate") << "IVA" << 0.0 << false << "IVA - % 0.00";
+        QTest::newRow("amount") << "ICE" << 0.5 << true << "ICE - $ 0.50";
+        QTest::newRow("thousands") << "IRBP" << 1234.5 << true << "IRBP - $ 1,234.50";
     }
     void taxLabels() {
         QFETCH(QString, name);
         QFETCH(double, value);
         QFETCH(bool, perUnit);
-        QFETCH(QString, family);
-        QFETCH(QString, product);
+        QFETCH(QString, label);
         const TaxModel tax{.type = {.name = name}, .value = value, .useValue = perUnit};
-        QCOMPARE(TaxLabel::of(tax), family);
-        QCOMPARE(TaxLabel::formatted(tax), product);
+        QCOMPARE(TaxLabel::formatted(tax), label);
     }
 
     void notFiniteValues() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/api_operation.h"
+#include "contract/drawer/drawer_api.h"
 #include "contract/sellers/sellers_api.h"
 
 #include <algorithm>
@@ -198,16 +199,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "/home/invoices /home/invoices/create /home/invoices/view", "get_invoice_error"},
     {Post, "/DrawerBalance/GetBalance", Object, "DrawerBalanceRequest", "DrawerBalanceStateModel",
      SignedIn, "/home/drawerbalance", "get_client_error"},
-    {Post, "/DrawerBalance/SaveBalance", Object, "SaveBalanceRequest", "", SignedIn,
-     "/home/drawerbalance", "get_client_error"},
-    {Post, "/DrawerBalance/CloseCashBox", Object, "CloseCashBoxRequest", "", SignedIn,
-     "/home/drawerbalance", "get_client_error"},
-    {Post, "/DrawerBalance/ReportPDF", Object, "GenerateReportRequest", "QString", SignedIn,
-     "Action/drawerbalance/pdfExport", "get_client_error"},
-    {Post, "/DrawerBalance/ReportEXCEL", Object, "GenerateReportRequest", "QString", SignedIn,
-     "Action/drawerbalance/excelExport", "get_client_error"},
-    {Post, "/DrawerBalance/OpenDrawer", None, "", "", SignedIn, "Action/drawerbalance/openDrawer",
-     "open_drawer_error"},
     {Get, "/Roles/GetRolesRoutes", None, "", "RolesPermissionsStateModel", SignedIn,
      "/settings/rolespermissions", "get_sellers_error"},
     {Post, "/Roles/CreateRoleRoutes", Object, "CreateRoleRoutesRequest", "", SignedIn,
@@ -259,7 +250,8 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
-inline constexpr auto operations = joined(rowsOf(untyped), SellersApi::operations);
+inline constexpr auto operations =
+    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

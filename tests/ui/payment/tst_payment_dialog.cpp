@@ -191,7 +191,7 @@ private Q_SLOTS:
 
     void aHalfPaysOnPoint50() {
         CreatePaymentView *view = open({line(0.5)});
-        QCOMPARE(chosen(view, PaymentMethod::Check)->amountField()->text(), QStringLiteral(".50"));
+        QCOMPARE(chosen(view, PaymentMethod::Check)->amountField()->text(), QStringLiteral("0.50"));
     }
 
     // Transfer with a picture, then card: the second carries the invoice the

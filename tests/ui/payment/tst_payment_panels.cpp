@@ -1,5 +1,7 @@
+#include "domain/payments/payment_kind.h"
 #include "platform/localization/localization.h"
 #include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
 #include "server/network/network_access.h"
 #include "ui/payments/due_label.h"
 #include "ui/payments/payment_history.h"
@@ -44,6 +46,8 @@ QStringList cellLines(CustomDataTable *table, int row, int column) {
     return lines;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(ParameterModel)
 
 // The panels of the payment views and the history of the paid invoice.
 class TestPaymentPanels : public QObject {
@@ -182,6 +186,35 @@ private Q_SLOTS:
         QCOMPARE(cellLines(table, 1, 1).first(), language == "es"
                                                      ? QStringLiteral("Tarjeta de crédito")
                                                      : QStringLiteral("Credit card"));
+    }
+
+    // A card payment names its card when the company's cards name it; the
+    // type alone otherwise (another card, or no cards read).
+    void aCardPaymentNamesItsCard_data() {
+        QTest::addColumn<QList<ParameterModel>>("cards");
+        QTest::addColumn<qint64>("chosen");
+        QTest::addColumn<QString>("shown");
+        const QList<ParameterModel> cards{{.id = 4, .name = "Mastercard"},
+                                          {.id = 5, .name = "Visa"}};
+        QTest::newRow("its card") << cards << qint64(5) << "Credit card (Visa)";
+        QTest::newRow("a card no longer listed") << cards << qint64(9) << "Credit card";
+        QTest::newRow("no cards read") << QList<ParameterModel>{} << qint64(5) << "Credit card";
+    }
+    void aCardPaymentNamesItsCard() {
+        QFETCH(QList<ParameterModel>, cards);
+        QFETCH(qint64, chosen);
+        QFETCH(QString, shown);
+        PaymentModel card = payment(1, 31, "CreditCard", 20.13);
+        card.paymentTypeId = chosen;
+        PaymentHistory history(PaymentKind::invoice(), 31, {card, payment(2, 31, "Cash", 1)},
+                               nullptr, cards);
+        history.resize(800, 600);
+        history.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&history));
+        CustomDataTable *table = history.table();
+        QTRY_VERIFY(table->indexWidget(table->model()->index(1, 1)));
+        QCOMPARE(cellLines(table, 0, 1).first(), shown);
+        QCOMPARE(cellLines(table, 1, 1).first(), QStringLiteral("Cash"));
     }
 
     // On a phone-wide window the history fits without scrolling sideways: the

@@ -191,7 +191,7 @@ private Q_SLOTS:
     void aHalfShowsPoint50() {
         CreatePaymentView *view = open(0.5);
         PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
-        QCOMPARE(cash->amountField()->text(), QStringLiteral(".50"));
+        QCOMPARE(cash->amountField()->text(), QStringLiteral("0.50"));
         QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 0.50"));
     }
 

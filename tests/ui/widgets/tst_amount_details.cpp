@@ -83,10 +83,10 @@ private Q_SLOTS:
         const QList<Line> two{{product(1, 10, {iva}), 2, 0}};
         const QList<Line> twoOff{{product(1, 10, {iva}), 2, 10}};
         QTest::newRow("no lines") << QList<Line>{} << std::optional<double>(0)
-                                  << QStringList{"$ 0.00", "- $ 0.00", "$ 0.00", "$ 0.00"}
+                                  << QStringList{"$ 0.00", "$ 0.00", "$ 0.00", "$ 0.00"}
                                   << QStringList{};
         QTest::newRow("2 at 10, IVA 12") << two << std::optional<double>(0)
-                                         << QStringList{"$ 20.00", "- $ 0.00", "$ 2.40", "$ 22.40"}
+                                         << QStringList{"$ 20.00", "$ 0.00", "$ 2.40", "$ 22.40"}
                                          << QStringList{"Total IVA % 12.00|$ 2.40"};
         // The tax after the client's discount, which comes off the subtotal.
         QTest::newRow("client discount 10")
@@ -95,11 +95,11 @@ private Q_SLOTS:
             << QStringList{"Total IVA % 12.00|$ 2.16"};
         QTest::newRow("client without a discount")
             << two << std::optional<double>()
-            << QStringList{"$ 20.00", "- $ 0.00", "$ 2.40", "$ 22.40"}
+            << QStringList{"$ 20.00", "$ 0.00", "$ 2.40", "$ 22.40"}
             << QStringList{"Total IVA % 12.00|$ 2.40"};
         // The line's discount is in the subtotal, on the line.
         QTest::newRow("line discount 10") << twoOff << std::optional<double>(0)
-                                          << QStringList{"$ 18.00", "- $ 0.00", "$ 2.16", "$ 20.16"}
+                                          << QStringList{"$ 18.00", "$ 0.00", "$ 2.16", "$ 20.16"}
                                           << QStringList{"Total IVA % 12.00|$ 2.16"};
         QTest::newRow("both discounts 10")
             << twoOff << std::optional<double>(10)
@@ -107,22 +107,22 @@ private Q_SLOTS:
             << QStringList{"Total IVA % 12.00|$ 1.94"};
         QTest::newRow("zero rate shows its base")
             << QList<Line>{{product(1, 10, {tax("IVA", 0)}), 2, 0}} << std::optional<double>(0)
-            << QStringList{"$ 20.00", "- $ 0.00", "$ 0.00", "$ 20.00"}
+            << QStringList{"$ 20.00", "$ 0.00", "$ 0.00", "$ 20.00"}
             << QStringList{"Base IVA % 0.00|$ 20.00"};
         // 5.50 at 15 % is 0.825: the tax row carries the cent the total rounds up.
         QTest::newRow("the rounding cent")
             << QList<Line>{{product(1, 5.5, {tax("IVA", 15)}), 1, 0},
                            {product(2, 1.5, {tax("IVA", 0)}), 1, 0}}
-            << std::optional<double>() << QStringList{"$ 7.00", "- $ 0.00", "$ 0.83", "$ 7.83"}
+            << std::optional<double>() << QStringList{"$ 7.00", "$ 0.00", "$ 0.83", "$ 7.83"}
             << QStringList{"Total IVA % 15.00|$ 0.83", "Base IVA % 0.00|$ 1.50"};
         QTest::newRow("one row per tax, by name")
             << QList<Line>{{product(1, 10, {iva}), 1, 0},
                            {product(2, 10, {iva, tax("ICE", 0.5, true)}), 1, 0}}
-            << std::optional<double>(0) << QStringList{"$ 20.00", "- $ 0.00", "$ 2.90", "$ 22.90"}
+            << std::optional<double>(0) << QStringList{"$ 20.00", "$ 0.00", "$ 2.90", "$ 22.90"}
             << QStringList{"Total ICE $ 0.50|$ 0.50", "Total IVA % 12.00|$ 2.40"};
         QTest::newRow("thousands")
             << QList<Line>{{product(1, 1234.5, {}), 1, 0}} << std::optional<double>(0)
-            << QStringList{"$ 1,234.50", "- $ 0.00", "$ 0.00", "$ 1,234.50"} << QStringList{};
+            << QStringList{"$ 1,234.50", "$ 0.00", "$ 0.00", "$ 1,234.50"} << QStringList{};
     }
     void figures() {
         QFETCH(QList<Line>, lines);
@@ -132,6 +132,9 @@ private Q_SLOTS:
         order(lines, clientDiscount);
         QCOMPARE(_panel->subtotal()->text(), figures.at(0));
         QCOMPARE(_panel->discount()->text(), figures.at(1));
+        // Only a discount taken off is marked in the error colour.
+        QCOMPARE(_panel->discount()->styleSheet().contains("color"),
+                 figures.at(1).startsWith("- "));
         QCOMPARE(_panel->taxes()->taxTotal()->text(), figures.at(2));
         QCOMPARE(_panel->total()->text(), figures.at(3));
         // Closed at first; its header opens it.

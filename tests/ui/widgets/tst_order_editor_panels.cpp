@@ -105,9 +105,11 @@ private Q_SLOTS:
             return i18n(QString::fromLatin1(label)) + QStringLiteral(": ") + value;
         };
         QCOMPARE(info.shownLines(),
-                 (QStringList{line("id", "1710034065"), line("Client Name", "Lucía Cevallos"),
+                 (QStringList{line("ruc", "1710034065"), line("Client Name", "Lucía Cevallos"),
                               line("Phone Number", "0991234567"), line("Email", "lucia@correo.ec"),
                               line("Address", "Av. Amazonas"), line("City", "Quito")}));
+        // A cédula is named as the printed documents name it, not "Other ID".
+        QCOMPARE(info.shownLines().first(), QStringLiteral("RUC/ID: 1710034065"));
     }
 
     // A client's long texts in the theme's font, which applies after the

@@ -493,8 +493,8 @@ private Q_SLOTS:
     }
 
     // A product out of stock is listed, marked, and a pick says why it is not
-    // added; one sold without stock control is added. Where the stock limits
-    // the quantity, the row of one out of stock has nothing to type or step.
+    // added; one sold without stock control shows no stock figure and is added. Where the stock
+    // limits the quantity, the row of one out of stock has nothing to type or step.
     void pickTableShowsOutOfStockAndRefusesIt_data() {
         QTest::addColumn<bool>("invoice");
         QTest::newRow("order: the stock is shown only") << false;
@@ -531,7 +531,7 @@ private Q_SLOTS:
                  QStringLiteral("Out of stock"));
         QCOMPARE(table->table()->model()->index(0, stock).data(Qt::ForegroundRole).value<QColor>(),
                  AppTheme::active().error);
-        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QStringLiteral("0"));
+        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QString());
         QCOMPARE(table->table()->model()->index(2, stock).data().toString(), QStringLiteral("8"));
         tapRow(table->table(), 0);
         settle();

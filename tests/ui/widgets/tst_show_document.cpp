@@ -103,6 +103,18 @@ private:
         router->go("/drawer");
         return router;
     }
+    // `window` on show with the pages of drawerAndOrders, and the document view
+    // opened over "/drawer", returning to `returnRoute`; null when the window
+    // did not show.
+    QPointer<DocumentDialog> openOver(QWidget &window, const std::optional<QString> &returnRoute) {
+        Router *router = drawerAndOrders(window);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        return ShowDocument::open(router->currentPage(), *_ui, user(), _database,
+                                  SamplePdf::document(1), returnRoute, "INV-1",
+                                  _printers->printers());
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -550,14 +562,9 @@ private Q_SLOTS:
         QFETCH(QString, location);
         storeUser(autoPrint);
         QWidget window;
-        Router *router = drawerAndOrders(window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        QPointer<DocumentDialog> dialog =
-            ShowDocument::open(router->currentPage(), *_ui, user(), _database,
-                               SamplePdf::document(1), returnRoute, "INV-1", _printers->printers());
-        QVERIFY(dialog->isVisible());
+        QPointer<DocumentDialog> dialog = openOver(window, returnRoute);
+        QVERIFY(dialog && dialog->isVisible());
+        Router *router = window.findChild<Router *>();
         auto *view = qobject_cast<ShowDocument *>(dialog->content());
         QVERIFY(view);
         if (view->directPrint()) {
@@ -573,6 +580,43 @@ private Q_SLOTS:
         QCOMPARE(router->location(), location);
         QTRY_VERIFY(dialog.isNull());
         QTRY_VERIFY(hideLoadingWasAdded());
+    }
+
+    // The message that names the saved file takes its room above the view:
+    // Back, Download and Print stay where a press reaches them, and Esc leaves.
+    void theSavedMessageLeavesTheButtonsFree_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Back pressed") << "Back";
+        QTest::newRow("Esc") << "Esc";
+    }
+    void theSavedMessageLeavesTheButtonsFree() {
+        QFETCH(QString, way);
+        storeUser(false);
+        QWidget window;
+        QPointer<DocumentDialog> dialog = openOver(window, QStringLiteral("/home/orders"));
+        QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+        Router *router = window.findChild<Router *>();
+        auto *view = qobject_cast<ShowDocument *>(dialog->content());
+        QVERIFY(view);
+        QTest::mouseClick(view->downloadButton(), Qt::LeftButton);
+        QTRY_COMPARE(NotificationBar::barsOf(dialog).size(), 1);
+        NotificationBar *bar = NotificationBar::barsOf(dialog).first();
+        QTRY_COMPARE(bar->y(), 0); // slid in
+        const QRect covered(bar->pos(), bar->size());
+        for (QAbstractButton *button : QList<QAbstractButton *>{
+                 view->backButton(), view->downloadButton(), view->printButton()}) {
+            const QRect place(button->mapTo(dialog, QPoint()), button->size());
+            QVERIFY2(!covered.intersects(place), qPrintable(button->text()));
+            QCOMPARE(dialog->childAt(place.center()), button);
+        }
+        if (way == "Back")
+            QTest::mouseClick(view->backButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget *>(dialog),
+                            Qt::Key_Escape);
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(router->location(), QStringLiteral("/home/orders"));
     }
 
     // However narrow the window, the view stays inside it, its buttons whole;

@@ -2,6 +2,7 @@
 
 #include "domain/order_editor/order_editor.h"
 #include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +20,12 @@ public:
     virtual qint64 documentId() const = 0;
     // The payments (or refunds) recorded on it; none for an order.
     virtual const QList<PaymentModel> &documentPayments() const = 0;
+    // The company's cards, which name the card of a card payment; none when
+    // no payment is by card or they could not be read.
+    virtual const QList<ParameterModel> &paymentCards() const {
+        static const QList<ParameterModel> none;
+        return none;
+    }
     // The printed document and its name, once a print has succeeded.
     virtual QByteArray printedDocument() const = 0;
     virtual QString printedName() const = 0;

@@ -1,6 +1,7 @@
 #include "domain/drafts/draft_file.h"
 
 #include "platform/json/json.h"
+#include "platform/localization/localization.h"
 #include "server/vault/private_file.h"
 
 #include <QCryptographicHash>
@@ -18,6 +19,11 @@ QByteArray digestOf(QByteArrayView text) {
     return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
 }
 } // namespace
+
+QString DraftReading::said() const {
+    return setAsideAs.isEmpty() ? i18n(QStringLiteral("draft_not_set_aside"), {refused})
+                                : i18n(QStringLiteral("draft_set_aside"), {setAsideAs});
+}
 
 QByteArray DraftFile::encode(const EditorDraft &draft) {
     const QByteArray text = Json::encode(draft);

@@ -13,6 +13,9 @@ struct DraftReading {
     std::optional<EditorDraft> draft;
     QString refused;    // why the file was refused; empty when it was not
     QString setAsideAs; // where a refused file went; empty when it could not be moved
+
+    // What the user is told of a refused file: where it went, or why it stayed.
+    QString said() const;
 };
 
 // The file of one editor's draft, written whole and atomically: a line naming

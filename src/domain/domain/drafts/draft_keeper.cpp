@@ -40,11 +40,11 @@ void DraftKeeper::flush() const {
         DraftWriter::instance().wait(_path);
 }
 
-std::optional<EditorDraft> DraftKeeper::stored() const {
+DraftReading DraftKeeper::reading() const {
     if (_path.isEmpty())
-        return _memory;
+        return {_memory, {}, {}};
     flush();
-    return DraftFile::read(_path).draft;
+    return DraftFile::read(_path);
 }
 
 void DraftKeeper::readStored(std::function<void(DraftReading)> done) const {

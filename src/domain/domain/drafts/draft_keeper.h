@@ -39,7 +39,9 @@ public:
     static DraftKeeper forEditor(const DatabaseService &vault, const QString &editor);
 
     // The draft kept, read now (a file refused is set aside and counts as none).
-    std::optional<EditorDraft> stored() const;
+    std::optional<EditorDraft> stored() const { return reading().draft; }
+    // The same with why a file was refused and where it went.
+    DraftReading reading() const;
     // What reading the file gave, off the interface thread: `done` is called
     // on the writer's thread. Taken as what the file holds by known().
     void readStored(std::function<void(DraftReading)> done) const;

@@ -4,7 +4,6 @@
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -39,10 +38,7 @@ void EditorDrafts::offer(UIBloc &ui, std::function<void(const EditorDraft &)> as
                     return;
                 _keeper.known(reading.draft);
                 if (!reading.refused.isEmpty())
-                    ui.add(ErrorEvent(
-                        reading.setAsideAs.isEmpty()
-                            ? i18n(QStringLiteral("draft_not_set_aside"), {reading.refused})
-                            : i18n(QStringLiteral("draft_set_aside"), {reading.setAsideAs})));
+                    ui.add(ErrorEvent(reading.said()));
                 if (reading.draft && reading.draft->hasContent())
                     ask(*reading.draft);
                 else

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contract/drawer/close_cash_box_request.h"
+#include "contract/drawer/drawer_balance_request.h"
+#include "contract/drawer/generate_report_request.h"
+#include "contract/drawer/save_balance_request.h"
 #include "domain/shared/request_event.h"
-#include "records/drawer/close_cash_box_request.h"
-#include "records/drawer/drawer_balance_request.h"
-#include "records/drawer/generate_report_request.h"
-#include "records/drawer/save_balance_request.h"
 
 // What the cash drawer screen asks of DrawerBalanceBloc.
 class DrawerBalanceEvents {};

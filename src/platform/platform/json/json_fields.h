@@ -99,6 +99,15 @@ template <typename R, typename V> struct Optional : Member<R, std::optional<V>> 
     }
 };
 
+// Read as Optional; written only when it holds a value, so that a request
+// leaves out what it does not name.
+template <typename R, typename V> struct WhenSet : Optional<R, V> {
+    void write(JsonWriter &json, const R &record) const {
+        if (const std::optional<V> &value = record.*this->member)
+            json.write(this->key, *value);
+    }
+};
+
 // Missing or null: the fallback.
 template <typename R, typename V> struct Defaulted : Member<R, V> {
     V fallback;
@@ -139,6 +148,10 @@ Required<R, V> required(const char *key, V R::*member, JsonBounds bounds = {}) {
 template <typename R, typename V>
 Optional<R, V> optional(const char *key, std::optional<V> R::*member, JsonBounds bounds = {}) {
     return {{key, member, bounds}};
+}
+template <typename R, typename V>
+WhenSet<R, V> whenSet(const char *key, std::optional<V> R::*member, JsonBounds bounds = {}) {
+    return {{{key, member, bounds}}};
 }
 template <typename R, typename V, typename F>
 Defaulted<R, V> withDefault(const char *key, V R::*member, F &&fallback, JsonBounds bounds = {}) {

@@ -8,6 +8,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 void colourAxis(QAbstractAxis *axis, const ColumnChart &colours) {
@@ -41,9 +42,19 @@ QWidget *ChartsPlugin::createColumnChart(const ColumnChart &content,
     auto *categories = new QBarCategoryAxis;
     categories->append(content.categories);
     auto *values = new QValueAxis;
-    values->setRange(0, highest > 0 ? highest * 1.1 : 1);
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    values->applyNiceNumbers();
+    if (highest > 0) {
+        values->setRange(0, highest * 1.1);
+        values->applyNiceNumbers();
+    } else {
+        // Nothing to show: 0 and 1 alone, not 0 to 1 in quarters.
+        values->setRange(0, 1);
+        values->setTickCount(2);
+    }
+    // Whole numbers where the ticks fall on them, else their cents: never a
+    // label repeated because it was rounded.
+    const double step = (values->max() - values->min()) / std::max(1, values->tickCount() - 1);
+    values->setLabelFormat(step == std::floor(step) ? QStringLiteral("%.0f")
+                                                    : QStringLiteral("%.2f"));
     colourAxis(categories, content);
     colourAxis(values, content);
     chart->addAxis(categories, Qt::AlignBottom);

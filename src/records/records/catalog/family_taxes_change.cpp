@@ -27,6 +27,6 @@ FamilyTaxesChange FamilyTaxesChange::of(FamilyModel family, const ProductsStateM
 QString FamilyTaxesChange::taxesText() const {
     QStringList names;
     for (const FamilyTaxModel &tax : family.taxes.value_or(QList<FamilyTaxModel>()))
-        names.append(TaxLabel::of(tax.tax));
+        names.append(TaxLabel::formatted(tax.tax));
     return names.join(QStringLiteral(", "));
 }

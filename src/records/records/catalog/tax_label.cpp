@@ -8,10 +8,6 @@ QString symbol(const TaxModel &tax) {
 }
 } // namespace
 
-QString TaxLabel::of(const TaxModel &tax) {
-    return tax.type.name + QStringLiteral(" - ") + symbol(tax) + QString::number(tax.value, 'f', 2);
-}
-
 QString TaxLabel::value(const TaxModel &tax) {
     return FormatCurrency::format(tax.value, symbol(tax) + QStringLiteral(" "));
 }

@@ -4,14 +4,12 @@
 
 #include <QString>
 
-// How a tax is named in the pickers and chips: its type's name, " - ", "$"
-// for an amount per unit or "%" for a percentage, and the value with two
-// decimals ("IVA - %12.00").
+// How a tax is named: "$" for an amount per unit or "%" for a percentage,
+// then the value with two decimals, one way everywhere.
 namespace TaxLabel {
-QString of(const TaxModel &tax);
 // The value column of the tax list: "$ 0.50" or "% 12.00".
 QString value(const TaxModel &tax);
 // The name, " - " and the value as the tax list writes it: "IVA - % 15.00",
-// "IRBP - $ 1,234.50" (the product form's chips and picker).
+// "IRBP - $ 1,234.50" (the pickers and chips of products and families).
 QString formatted(const TaxModel &tax);
 } // namespace TaxLabel

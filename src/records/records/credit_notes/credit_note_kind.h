@@ -56,6 +56,8 @@ struct CreditNoteKind {
     // offers one back.
     static inline const QString draftKind = QStringLiteral("creditNote");
     static inline const QString restoreDraftKey = QStringLiteral("restore_credit_note_draft");
+    // What a sign-in says when a draft of it waits.
+    static inline const QString draftWaitingKey = QStringLiteral("credit_note_draft_waiting");
 
     // The list's number column, the invalidate action's key, and the stored
     // credit note's view with the query key that names it.

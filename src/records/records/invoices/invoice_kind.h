@@ -55,6 +55,8 @@ struct InvoiceKind {
     // offers one back.
     static inline const QString draftKind = QStringLiteral("invoice");
     static inline const QString restoreDraftKey = QStringLiteral("restore_invoice_draft");
+    // What a sign-in says when a draft of it waits.
+    static inline const QString draftWaitingKey = QStringLiteral("invoice_draft_waiting");
 
     // The list's number column, the invalidate action's key, and the stored
     // invoice's view with the query key that names it.

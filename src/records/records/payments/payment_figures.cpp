@@ -24,12 +24,8 @@ double PaymentFigures::dueOn(double total, double paid) {
 }
 
 QString PaymentFigures::plainAmount(double value) {
-    QString text = QString::number(NumberHelper::NumberToDecimals(value), 'f', 2);
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
+    // With its 0 before the point: ".43" is too easily read as 43.
+    return QString::number(NumberHelper::NumberToDecimals(value), 'f', 2);
 }
 
 std::optional<double> PaymentFigures::readAmount(const QString &text) {

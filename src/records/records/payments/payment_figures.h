@@ -26,8 +26,8 @@ struct PaymentFigures {
     // True when something is due (a number above 0).
     static bool somethingDue(double due) { return due > 0; }
 
-    // Exactly two decimals after a point, no symbol, no grouping and no digit
-    // before the point when the whole part is 0: "1234.50", ".50", ".00".
+    // Exactly two decimals after a point, no symbol, no grouping: "1234.50",
+    // "0.50", "0.00".
     static QString plainAmount(double value);
     // The amount text once nothing is due.
     static inline const QString nothingDue = QStringLiteral("0.0");

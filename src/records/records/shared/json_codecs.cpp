@@ -58,14 +58,10 @@
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/drafts/editor_draft.h"
-#include "records/drawer/close_cash_box_request.h"
 #include "records/drawer/drawer_balance_payments_model.h"
-#include "records/drawer/drawer_balance_request.h"
 #include "records/drawer/drawer_balance_state_model.h"
 #include "records/drawer/drawer_balance_user.h"
-#include "records/drawer/generate_report_request.h"
 #include "records/drawer/payment_type_model.h"
-#include "records/drawer/save_balance_request.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/generate_from_orders_request.h"
 #include "records/invoices/invoice_detail_model.h"
@@ -182,7 +178,6 @@ KELO_JSON_CODECS(ProductTaxModel);
 template struct JsonCodec<QList<std::optional<ProductTaxModel>>>;
 
 // requests
-KELO_JSON_ENCODERS(CloseCashBoxRequest);
 KELO_JSON_ENCODERS(ConfirmEmailRequest);
 KELO_JSON_ENCODERS(CreateClientRequest);
 KELO_JSON_ENCODERS(CreateCreditNoteRequest);
@@ -191,13 +186,11 @@ KELO_JSON_ENCODERS(CreateOrderRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
-KELO_JSON_ENCODERS(DrawerBalanceRequest);
 KELO_JSON_ENCODERS(ElectronicSignatureRequest);
 KELO_JSON_ENCODERS(CreateFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyRequest);
 KELO_JSON_ENCODERS(ForgotPasswordRequest);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
-KELO_JSON_ENCODERS(GenerateReportRequest);
 KELO_JSON_ENCODERS(GenerateTemplateRequest);
 KELO_JSON_ENCODERS(KitchenOrderRequest);
 KELO_JSON_ENCODERS(LoginRequest);
@@ -215,7 +208,6 @@ KELO_JSON_ENCODERS(RegisterUserRequest);
 KELO_JSON_ENCODERS(ResetPasswordRequest);
 KELO_JSON_ENCODERS(CreateRoleRoutesRequest);
 KELO_JSON_ENCODERS(UpdateRoleRoutesRequest);
-KELO_JSON_ENCODERS(SaveBalanceRequest);
 KELO_JSON_ENCODERS(CreateTaxRequest);
 KELO_JSON_ENCODERS(UpdateTaxRequest);
 KELO_JSON_ENCODERS(CreateTemplateRequest);

@@ -16,8 +16,11 @@ QString TemplatesStateModel::documentName(const QString &type, const UserModel &
 
 QString TemplatesStateModel::documentName(const QString &type, const QString &number) {
     const QDate today = Clock::today();
+    // Words joined as the parts are: "Credit_note_…", like "Invoice_…".
+    QString kind = i18n(type);
+    kind.replace(QLatin1Char(' '), QLatin1Char('_'));
     return QStringLiteral("%1_%2_%3-%4-%5")
-        .arg(i18n(type), number)
+        .arg(kind, number)
         .arg(today.day())
         .arg(today.month())
         .arg(today.year());

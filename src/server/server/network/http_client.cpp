@@ -59,6 +59,26 @@ void tellAnswered() {
 const char *errorName(QNetworkReply::NetworkError error) {
     return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
 }
+
+// Whatever arrived is only a part of the answer: the network layer says the
+// transfer broke (the connection ended before the announced length or the last
+// chunk, or the framing was broken; its other errors, 400's
+// ProtocolInvalidOperationError among them, only name the status), or the
+// body is shorter than the length the server announced. The second is checked
+// as well: when the close is seen before the last bytes are read, Qt 6.4 ends
+// the reply as if the server had announced no length. A body the network
+// layer decoded (gzip) is not measured against the encoded length.
+bool cutShort(const QNetworkReply &reply, qint64 received) {
+    const QNetworkReply::NetworkError error = reply.error();
+    if ((error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError) ||
+        error == QNetworkReply::ProtocolFailure)
+        return true;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding");
+    if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+        return false;
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && received < announced.toLongLong();
+}
 } // namespace
 
 HttpClient::HttpClient()
@@ -180,6 +200,13 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
     }
 
     tellAnswered();
+    if (cutShort(*reply, body.size())) {
+        qCInfo(lcServer).noquote().nospace()
+            << method << ' ' << url.path() << ' ' << status.toInt() << " answer cut short ("
+            << errorName(reply->error()) << ") " << clock.elapsed() << " ms";
+        co_return HttpOutcome::failed(
+            HttpFailure{std::nullopt, QStringLiteral("The server's answer was cut short"), true});
+    }
     HttpResponse response{status.toInt(), std::move(body), reply->rawHeader("Content-Type")};
     qCInfo(lcServer).noquote().nospace()
         << method << ' ' << url.path() << ' ' << response.status << ' ' << clock.elapsed() << " ms";

@@ -22,7 +22,9 @@ class QNetworkAccessManager;
 // headers, hooks and replay belong to this client. A write goes on a connection
 // of its own, which no other call uses before or after it. An exchange that has not ended
 // within the transfer time-out (ServerSettings) is broken off and fails without a
-// response; so does an answer larger than answerLimit, marked unreadable. A
+// response; so does an answer larger than answerLimit, or one that ends
+// short of its announced length or broken off (as the network layer tells),
+// marked unreadable. A
 // write goes out once: it is never sent again without the caller
 // asking.
 class HttpClient {

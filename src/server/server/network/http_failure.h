@@ -13,7 +13,7 @@ struct HttpFailure {
     std::optional<HttpResponse> response;
     // Why there is no response, in the network layer's words.
     QString reason;
-    // An answer came but was refused unread (it was too large): the call fails
+    // An answer came but was refused unread (too large, or cut short): the call fails
     // as with an answer that does not decode.
     bool unreadable = false;
 

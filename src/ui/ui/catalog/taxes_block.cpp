@@ -61,9 +61,12 @@ void TaxesBlock::build(QWidget *note) {
 
 QList<TaxModel> TaxesBlock::addable() const {
     QList<TaxModel> offered = _offered ? _offered() : QList<TaxModel>{};
+    // A tax already linked, or another rate of its type (a product pays one
+    // IVA, at one rate), is not offered again.
     offered.removeIf([this](const TaxModel &tax) {
         for (int i = 0; i < linkCount(); ++i) {
-            if (linkedTax(i).id == tax.id)
+            const TaxModel &linked = linkedTax(i);
+            if (linked.id == tax.id || (linked.type.id != 0 && linked.type.id == tax.type.id))
                 return true;
         }
         return false;
@@ -89,7 +92,7 @@ void TaxesBlock::removeTax(int taxId) {
 }
 
 QString TaxesBlock::label(const TaxModel &tax) const {
-    return TaxLabel::of(tax);
+    return TaxLabel::formatted(tax);
 }
 
 QStringList TaxesBlock::chipTexts() const {

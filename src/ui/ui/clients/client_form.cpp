@@ -16,6 +16,7 @@
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -88,8 +89,8 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     , _typeDebouncer(new Debouncer(typeWait, this)) {
     using Width = FormRows::Width;
 
-    // Identification: label, type picker and field, 1 : 1 : 2. Made in that
-    // order, so Tab reaches them as they are read.
+    // Identification: label, type picker and field. Made in that order, so
+    // Tab reaches them as they are read.
     _typePicker = new QComboBox(this);
     _typePicker->setObjectName(QStringLiteral("identificationType"));
     _typePicker->setAccessibleName(i18n("identification_type"));
@@ -105,8 +106,19 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     connect(_typePicker, &QComboBox::activated, this,
             [this] { setIdentificationType(_typePicker->currentData().toString()); });
     connect(_identification->edit(), &QLineEdit::textEdited, this, &ClientForm::_setDocumentType);
-    _rows->addRow(FormRows::label(QStringLiteral("Identification"), true),
-                  {{_typePicker, 1}, {_identification, 2}});
+    // One field's width shared 2 : 3, whatever the other rows make of the
+    // form's columns: the number keeps room for itself beside a long type.
+    auto *identificationRow = new QWidget(this);
+    auto *pair = new QHBoxLayout(identificationRow);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(10);
+    _typePicker->setSizePolicy(QSizePolicy::Ignored, _typePicker->sizePolicy().verticalPolicy());
+    _identification->setSizePolicy(QSizePolicy::Ignored,
+                                   _identification->sizePolicy().verticalPolicy());
+    pair->addWidget(_typePicker, 2);
+    pair->addWidget(_identification, 3);
+    _rows->addRow(FormRows::label(QStringLiteral("Identification"), true), identificationRow,
+                  Width::Long);
 
     _name = withCheck(textField(QStringLiteral("Name & LastName"), longTextLimit),
                       [](const QString &text) {

@@ -22,7 +22,7 @@ void registerCreditNotes(FeatureRegistry &features) {
          .icon = QStringLiteral("invoice"),
          .editorOrder = 60,
          .viewOrder = 70},
-        stored, editing.documents, [&context, stored, editing] {
+        stored, editing.documents, editing.parameters, [&context, stored, editing] {
             // A credit note is made from a completed invoice.
             auto invoices = std::make_shared<InvoicesRepository>();
             return std::make_unique<NewCreditNoteBloc>(

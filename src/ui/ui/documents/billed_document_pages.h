@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class ParametersRepositoryInterface;
+
 // Where the pages of one kind of billed document stand: its list on the rail,
 // in the place `order` with the label key `label` and the picture `icon`, and
 // its editor and stored view among the document pages, under the list. The
@@ -31,12 +33,14 @@ struct BilledDocumentPlaces {
 // `ListHolder`, the stored view `ViewPage` (which reads the document's number
 // from the query's key of the kind) and the editor `EditorPage`, whose pickers
 // are the session's sellers and clients. The list and view holders work on
-// the kind's resource `stored`, the view's prints on `documents`; the
-// registration hands in the maker of the editor's holder.
+// the kind's resource `stored`, the view's prints on `documents`, its card
+// names on `parameters`; the registration hands in the maker of the editor's
+// holder.
 template <typename ListPage, typename ListHolder, typename ViewPage, typename EditorPage,
           typename Stored>
 void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlaces &places,
                             std::shared_ptr<Stored> stored, DocumentRepositories documents,
+                            std::shared_ptr<ParametersRepositoryInterface> parameters,
                             HolderMaker<typename EditorPage::Holder> makeEditor) {
     using Kind = typename ListHolder::DocumentKind;
     using Search = billed::SearchDocumentsEvent<Kind>;
@@ -46,9 +50,9 @@ void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlace
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     const SessionHolder<ListHolder> listHolder = features.addPerSession<ListHolder>(
         [&context, stored] { return std::make_unique<ListHolder>(context.ui, stored); });
-    HolderMaker<typename ViewPage::Holder> makeView = [&context, stored, documents] {
+    HolderMaker<typename ViewPage::Holder> makeView = [&context, stored, documents, parameters] {
         return std::make_unique<typename ViewPage::Holder>(context.ui, context.auth.userData(),
-                                                           stored, documents);
+                                                           stored, documents, parameters);
     };
     const FeaturePage list{.path = ListPage::route,
                            .order = places.order,
@@ -57,7 +61,8 @@ void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlace
                            .module = Kind::module,
                            .actions = {Kind::cancelAction}};
     const FeaturePage create =
-        FeaturePage::document(EditorPage::route, places.editorOrder, ListPage::route);
+        FeaturePage::editor(EditorPage::route, places.editorOrder, ListPage::route, Kind::draftKind,
+                            Kind::draftWaitingKey);
     const FeaturePage view =
         FeaturePage::document(ViewPage::route, places.viewOrder, ListPage::route);
     features.addPage(

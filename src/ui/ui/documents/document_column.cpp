@@ -9,6 +9,9 @@ QVBoxLayout *documentColumn(QWidget *owner, const AppContext &context, const QSt
     auto *column = new QVBoxLayout(owner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    column->addWidget(new PageHeader(context, iconPath, titleKey));
+    auto *header = new PageHeader(context, iconPath, titleKey);
+    // Below its list: Esc and Back go up to it, asking nothing.
+    header->offerWayUp();
+    column->addWidget(header);
     return column;
 }

@@ -8,22 +8,11 @@
 #include "ui/shared/tables/custom_data_table.h"
 
 #include <QBoxLayout>
-#include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 constexpr int itemWidth = 200;
-constexpr int quantityWidth = 64;
-
-QWidget *quantityField(const OrderProductModel &line, QWidget *parent) {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QStringLiteral("quantityField"));
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->setFixedWidth(quantityWidth);
-    field->setAlignment(Qt::AlignCenter);
-    field->setText(order_editor::OrdersTable::decimalText(line.quantity));
-    return field;
-}
 } // namespace
 
 namespace document_view {
@@ -45,9 +34,12 @@ CustomDataTable *DocumentTable::table() const {
 }
 
 void DocumentTable::showLines() {
-    _lines->show<OrderProductModel>(columns(), _shown.toList(), [](const OrderProductModel &line) {
-        return line.product.photo;
-    });
+    // The newest line first, as the document's editor shows it: the same
+    // document reads the same in both.
+    QList<OrderProductModel> lines = _shown.toList();
+    std::reverse(lines.begin(), lines.end());
+    _lines->show<OrderProductModel>(
+        columns(), lines, [](const OrderProductModel &line) { return line.product.photo; });
 }
 
 QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
@@ -74,10 +66,11 @@ QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
          .narrowLine = 1},
         // A phone-wide window shows each line as a few lines of its own: the
         // item, then what it came to, then its discount when it has one.
+        // Read-only: a figure, not a box that looks as if it took typing.
         {.header = QStringLiteral("Quantity"),
+         .text = [](const Line &l) { return order_editor::OrdersTable::decimalText(l.quantity); },
          .alignment = Qt::AlignCenter,
          .maxWidth = 0,
-         .widget = &quantityField,
          .narrowLine = 2,
          .narrowText =
              [price, total](const Line &l) {

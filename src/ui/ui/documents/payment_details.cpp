@@ -3,7 +3,7 @@
 #include "domain/documents/stored_document.h"
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
-#include "records/shared/server_value_text.h"
+#include "records/payments/payment_method_name.h"
 #include "ui/shared/pictures/picture_loader.h"
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/screen/screen_utilities.h"
@@ -63,7 +63,7 @@ QWidget *PaymentDetails::card(const PaymentModel &payment) {
         i18n("Payment type"),
         i18n(payment.hasAuthorization() ? "Authorization Number" : "Document Number"),
         i18n("Value Paid")};
-    const QStringList values{ServerValueText::paymentType(payment.paymentType.value_or(QString())),
+    const QStringList values{PaymentMethodName::of(payment, _document->paymentCards()),
                              payment.shownNumber(), valueText(payment)};
     for (int row = 0; row < labels.size(); ++row) {
         // The label first, then its value: the order a screen reader reads.

@@ -175,7 +175,10 @@ CashBalanceClosingCash::CashBalanceClosingCash(const DrawerBalanceStateModel &mo
     auto *field = new QLineEdit(FormValues::plainDecimal(model.totalCashClosing), this);
     field->setObjectName(QStringLiteral("totalCashClosing"));
     field->setPlaceholderText(i18n("Cash Box Closing"));
-    field->setEnabled(false);
+    // A figure to read, not a control switched off: the read-only look, in
+    // the text's colour.
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->addLayout(fieldRow(label(QStringLiteral("Cash Box Closing"), this), field));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/drawer/drawer_balance_request.h"
+#include "contract/drawer/drawer_balance_request.h"
 #include "records/drawer/drawer_balance_state_model.h"
 #include "ui/drawer/drawer_view_context.h"
 

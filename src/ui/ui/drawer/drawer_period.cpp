@@ -5,6 +5,7 @@
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "records/drawer/drawer_permissions.h"
+#include "records/drawer/drawer_report_labels.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/themed_icon.h"
@@ -119,6 +120,6 @@ void DrawerPeriod::search() {
 }
 
 GenerateReportRequest DrawerPeriod::reportRequest() const {
-    return GenerateReportRequest::withLabels(_date, _model.paymentType, _model.documentType,
-                                             _model.selectedUser);
+    return drawerReportWithLabels(_date, _model.paymentType, _model.documentType,
+                                  _model.selectedUser);
 }

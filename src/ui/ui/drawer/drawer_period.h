@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/drawer/generate_report_request.h"
 #include "records/drawer/drawer_balance_state_model.h"
-#include "records/drawer/generate_report_request.h"
 #include "ui/drawer/drawer_view_context.h"
 
 #include <QDateTime>

@@ -28,7 +28,9 @@ DrawerUser::DrawerUser(const QString &name, QWidget *parent)
     setObjectName(QStringLiteral("DrawerUser"));
     _field->setObjectName(QStringLiteral("drawerUserName"));
     _field->setPlaceholderText(i18n("User"));
-    _field->setEnabled(false);
+    // The user's name to read, not a control switched off.
+    _field->setReadOnly(true);
+    _field->setFocusPolicy(Qt::NoFocus);
     _field->setMinimumWidth(120);
     userRow(this, _field);
 }

@@ -45,11 +45,28 @@ struct GuardedHolders {
 };
 } // namespace
 
+QString DataImport::action(ImportKind kind) {
+    // The holder's write of the rows is the same attempt: one action for both.
+    switch (kind) {
+    case ImportKind::clients:
+        return actionOf<MigrateClientsEvent>();
+    case ImportKind::products:
+        return actionOf<MigrateProductsEvent>();
+    case ImportKind::families:
+        return actionOf<MigrateFamiliesEvent>();
+    case ImportKind::brands:
+        return actionOf<MigrateParametersEvent>();
+    case ImportKind::prices:
+        return actionOf<MigratePricesEvent>();
+    }
+    return {};
+}
+
 bool DataImport::handOver(ImportKind kind, const ImportResult &result, UIBloc &ui,
                           const ImportHolders &holders, ImportProgress *progress) {
-    const auto refuse = [&ui](const QString &text) {
+    const auto refuse = [&ui, kind](const QString &text) {
         ui.add(HideLoadingEvent{});
-        ui.add(ErrorEvent(text));
+        ui.add(ErrorEvent(text, action(kind)));
         return false;
     };
     if (result.failure)
@@ -86,6 +103,8 @@ QCoro::Task<bool> DataImport::run(ImportKind kind, FileHelper &files, UIBloc &ui
                                   ImportHolders holders, ImportProgress *progress) {
     const GuardedHolders guarded(holders);
     const QPointer<ImportProgress> followed(progress); // its page may close meanwhile
+    ui.add(AttemptEvent(action(kind)));
+    files.setAction(action(kind));
     const std::optional<QByteArray> bytes =
         co_await files.readBytesPlatform(importExtensions, ImportReader::maxFileBytes);
     if (!bytes)

@@ -47,4 +47,7 @@ public:
     // `progress` (may be null) is started and handed the sending's reports.
     static bool handOver(ImportKind kind, const ImportResult &result, UIBloc &ui,
                          const ImportHolders &holders, ImportProgress *progress = nullptr);
+    // What an import of `kind` attempts, to the UI channel: its failure goes
+    // when it is tried again.
+    static QString action(ImportKind kind);
 };

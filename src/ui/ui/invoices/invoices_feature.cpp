@@ -22,7 +22,7 @@ void registerInvoices(FeatureRegistry &features) {
          .icon = QStringLiteral("shopping_cart"),
          .editorOrder = 40,
          .viewOrder = 50},
-        stored, editing.documents, [&context, stored, editing] {
+        stored, editing.documents, editing.parameters, [&context, stored, editing] {
             return std::make_unique<NewInvoiceBloc>(context.ui, context.vault,
                                                     context.auth.userData(), stored,
                                                     std::make_shared<OrdersRepository>(), editing);

@@ -38,9 +38,7 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
     column->setContentsMargins(radius, 20, radius, 20);
     column->setSpacing(8);
     _subtotal = TaxesPanel::figureRow(column, i18n("Subtotal"), QStringLiteral("subtotalValue"));
-    _discount = TaxesPanel::figureRow(
-        column, i18n("Discount"), QStringLiteral("discountValue"),
-        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error)));
+    _discount = TaxesPanel::figureRow(column, i18n("Discount"), QStringLiteral("discountValue"));
     _taxes = new TaxesPanel(this);
     column->addWidget(_taxes);
     column->addWidget(divider(this));
@@ -80,7 +78,13 @@ void AmountDetails::rebuild() {
     _shown = Shown{lines, clientDiscount};
     const DocumentFigures figures = _figures.of(lines, clientDiscount);
     _subtotal->setText(money(figures.subtotal));
-    _discount->setText(QStringLiteral("- ") + money(figures.discount));
+    // A discount taken off is marked; none is a plain figure, no alarm.
+    const bool discounted = figures.discount != 0;
+    _discount->setText(discounted ? QStringLiteral("- ") + money(figures.discount)
+                                  : money(figures.discount));
+    _discount->setStyleSheet(
+        discounted ? QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error))
+                   : QString());
     QList<std::pair<QString, QString>> rows;
     QList<std::pair<QString, QString>> bases;
     for (const DocumentFigures::TaxRow &row : figures.taxes) {

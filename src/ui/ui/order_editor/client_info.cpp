@@ -75,7 +75,8 @@ void ClientInfo::rebuild() {
         addLine(i18n(QString::fromLatin1(label)) + QStringLiteral(": ") + value);
     };
     _column->addSpacing(gap);
-    line("id", client.ruc);
+    // Named as the printed documents name it, whatever kind of number it is.
+    line("ruc", client.ruc);
     addLine(i18n(_options.nameLabel) + QStringLiteral(": ") + client.name);
     line("Phone Number", client.phoneNumber);
     line("Email", client.email);

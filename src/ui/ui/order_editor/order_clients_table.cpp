@@ -78,12 +78,18 @@ OrderClientsTable::OrderClientsTable(OrderEditor *editor, const CurrentUserData 
 
 void OrderClientsTable::show(ClientsStateModel clients) {
     _clients = std::move(clients);
+    // On a phone-wide window each client reads as a few lines, the name first:
+    // squeezed columns cut every value to a few letters.
     const QList<TableColumn<ClientModel>> columns{
-        {.header = "Identification", .text = [](const ClientModel &c) { return c.ruc; }},
+        {.header = "Identification",
+         .text = [](const ClientModel &c) { return c.ruc; },
+         .narrowLine = 2},
         {.header = "Name & LastName",
          .text = [](const ClientModel &c) { return c.name; },
-         .tooltip = [](const ClientModel &c) { return c.name; }},
-        {.header = "Email", .text = [](const ClientModel &c) { return c.email; }},
+         .tooltip = [](const ClientModel &c) { return c.name; },
+         .wraps = true,
+         .narrowLine = 1},
+        {.header = "Email", .text = [](const ClientModel &c) { return c.email; }, .narrowLine = 3},
         {.header = "Date of Birth",
          .text =
              [languageDates = _rules.languageDates](const ClientModel &c) {
@@ -91,8 +97,9 @@ void OrderClientsTable::show(ClientsStateModel clients) {
                             ? FormValues::numericDateText(dateTimeOf(c.dateOfBirth),
                                                           Localization::instance().language())
                             : FormValues::dayMonthYearText(dateTimeOf(c.dateOfBirth));
-             }},
-        {.header = "City", .text = [](const ClientModel &c) { return c.city; }},
+             },
+         .narrowLine = 2},
+        {.header = "City", .text = [](const ClientModel &c) { return c.city; }, .narrowLine = 3},
         {.header = "Address", .text = [](const ClientModel &c) { return c.address; }},
         {.header = "Phone Number", .text = [](const ClientModel &c) { return c.phoneNumber; }},
     };

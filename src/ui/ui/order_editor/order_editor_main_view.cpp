@@ -107,6 +107,9 @@ void OrderEditorMainView::bindKeys(UIBloc &ui, keys::ShortcutId save) {
         if (const std::optional<QString> refusal = _lines->changeFocusedLine(key))
             ui.add(MessageEvent(*refusal));
     };
+    // A press of a line's button is never a silent no-op either.
+    connect(_lines, &OrdersTable::stepRefused, this,
+            [&ui](const QString &refusal) { ui.add(MessageEvent(refusal)); });
     PageShortcuts::bind(
         _lines, ShortcutId::MoreUnits, [lineKey] { lineKey(OrdersTable::LineKey::More); },
         Qt::WidgetWithChildrenShortcut);

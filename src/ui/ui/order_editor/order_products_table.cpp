@@ -125,13 +125,15 @@ void OrderProductsTable::rebuild() {
          .maxWidth = 0,
          .widget = [this](int i, QWidget *parent) { return quantityCell(i, parent); }},
         // A product out of stock is listed, marked: picking it says why it is
-        // not added.
+        // not added. One whose stock is not kept shows no figure: its 0 means
+        // nothing.
         {.header = "Stock",
          .text =
              [product](int i) {
-                 return ProductStock::isOut(product(i))
-                            ? i18n("out_of_stock")
-                            : OrdersTable::decimalText(product(i).stock);
+                 if (ProductStock::isOut(product(i)))
+                     return i18n("out_of_stock");
+                 return product(i).disableStockControl ? QString()
+                                                       : OrdersTable::decimalText(product(i).stock);
              },
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          // A narrow column cuts the mark short.

@@ -51,6 +51,15 @@ bool OrderSellerDialog::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void OrderSellerDialog::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // The picker closes on a press outside it, so it is no modal dialog, and
+    // such a window is not always made active: the keyboard must come to the
+    // list all the same, or Enter and the arrows reach the page beneath.
+    window()->activateWindow();
+    _list->setFocus(Qt::PopupFocusReason);
+}
+
 void OrderSellerDialog::pick(QListWidgetItem *item) {
     const QList<SellerModel> &sellers = _sellers.sellers();
     const int id = item->data(Qt::UserRole).toInt();

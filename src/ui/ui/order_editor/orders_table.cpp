@@ -38,9 +38,11 @@ constexpr const char *keyField = "orderLineField";
 // lose the focus to its successor, which is no end of editing.
 constexpr const char *keyStale = "orderLineStale";
 
-QString stockRefusal(const OrderProductModel &line) {
-    return i18n(QStringLiteral("shortcut_stock_limit"),
-                {line.product.name, OrdersTable::decimalText(line.product.stock)});
+QString stockRefusal(const OrderProductModel &line, double limit) {
+    // Above the stock, the limit is what the orders it is made from hold.
+    return i18n(limit > line.product.stock ? QStringLiteral("shortcut_orders_limit")
+                                           : QStringLiteral("shortcut_stock_limit"),
+                {line.product.name, OrdersTable::decimalText(limit)});
 }
 
 QString money(double value) {
@@ -106,8 +108,22 @@ void OrdersTable::noteMaximums(const QList<Row> &rows) {
     }
 }
 
+void OrdersTable::noteHeld(const LineList &lines) {
+    DraftSources sources = _editor->draftSources();
+    if (sources == _heldFrom)
+        return;
+    _heldFrom = std::move(sources);
+    _held.clear();
+    if (_heldFrom.ids.isEmpty() && !_heldFrom.id)
+        return;
+    for (const OrderProductModel &line : lines)
+        _held[line.product.id] += line.quantity;
+}
+
 void OrdersTable::rebuild(bool force) {
     const LineList &lines = _editor->orderLines();
+    if (_options.stockControl && !_options.onlyFall)
+        noteHeld(lines);
     // A change emits two states with the same lines.
     if (!force && _shown && _shown->sameAs(lines))
         return;
@@ -225,13 +241,13 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
     const bool limited = which == Field::Quantity && limitsStock(row.line);
     InputFilterValidator::install(edit,
                                   which == Field::Discount ? FormValidator::stockValidator(100)
-                                  : limited ? FormValidator::stockValidator(row.line.product.stock)
+                                  : limited ? FormValidator::stockValidator(stockLimit(row.line))
                                             : FormValidator::inputDecimalValidator());
     // The field shows what is billed; more than the stock is marked, not hidden.
-    if (limited && row.line.quantity > row.line.product.stock) {
+    if (limited && row.line.quantity > stockLimit(row.line)) {
         edit->setProperty("overStock", true);
         edit->setToolTip(i18n("Above the stock") + QStringLiteral(": ") +
-                         decimalText(row.line.product.stock));
+                         decimalText(stockLimit(row.line)));
         edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; font-weight: bold; }")
                                 .arg(AppTheme::css(AppTheme::active().error)));
     }
@@ -271,7 +287,10 @@ QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    const auto step = [this, key = row.key](double change) { this->step(key, change); };
+    const auto step = [this, key = row.key](double change) {
+        if (const std::optional<QString> refusal = this->step(key, change))
+            Q_EMIT stepRefused(*refusal);
+    };
     QToolButton *minus =
         IconActions::button({.tooltip = "Subtract",
                              .iconPath = QStringLiteral(":/assets/icons/remove.svg"),
@@ -300,16 +319,16 @@ std::optional<QString> OrdersTable::step(const Key &key, double change) {
     if (change > 0 && _edit && _edit->key == key && _edit->field == Field::Quantity) {
         const std::optional<Row> typed = rowOf(key);
         const double units = FormValidator::parseNumber(_edit->text).value_or(0);
-        if (typed && limitsStock(typed->line) && units >= typed->line.product.stock)
-            return stockRefusal(typed->line);
+        if (typed && limitsStock(typed->line) && units >= stockLimit(typed->line))
+            return stockRefusal(typed->line, stockLimit(typed->line));
     }
     postPending(true);
     const std::optional<Row> current = rowOf(key);
     if (!current)
         return i18n("shortcut_no_line");
     if (change > 0 && limitsStock(current->line) &&
-        current->line.quantity >= current->line.product.stock)
-        return stockRefusal(current->line);
+        current->line.quantity >= stockLimit(current->line))
+        return stockRefusal(current->line, stockLimit(current->line));
     postQuantity(*current, current->line.quantity + change);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/drafts/editor_draft.h"
 #include "records/orders/line_list.h"
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -55,6 +57,12 @@ public:
     bool limitsStock(const OrderProductModel &line) const {
         return _options.stockControl && !line.product.disableStockControl;
     }
+    // The most units of a line's product the stock allows here: what the
+    // stored documents the document is made from hold of it (an invoice made
+    // from orders bills them as they were stored), or the stock when more.
+    double stockLimit(const OrderProductModel &line) const {
+        return std::max(line.product.stock, _held.value(line.product.id, 0));
+    }
 
     CustomDataTable *table() const { return _table; }
 
@@ -80,6 +88,11 @@ public:
     // may not, when it may not (no line has the focus, the stock or the
     // billed quantity allows no more).
     std::optional<QString> changeFocusedLine(LineKey key);
+
+Q_SIGNALS:
+    // A line's "Add" or "Subtract" was pressed and the line may not change:
+    // why, to be told.
+    void stepRefused(const QString &reason);
 
 private:
     using Key = LineId;
@@ -121,6 +134,9 @@ private:
     static std::optional<QString> photoOf(const Row &row);
     // With onlyFall: the maximums of the products first shown in `rows`.
     void noteMaximums(const QList<Row> &rows);
+    // What the stored documents the editor's document is made from hold of
+    // each product, taken when they change.
+    void noteHeld(const LineList &lines);
 
     Options _options;
     OrderEditor *_editor;
@@ -131,6 +147,9 @@ private:
     std::optional<LineList> _shown;
     // With onlyFall: the quantity of each product's line when first shown.
     QHash<int, double> _maximums;
+    // The units of each product the stored documents `_heldFrom` brought.
+    DraftSources _heldFrom;
+    QHash<int, double> _held;
     std::optional<Edit> _edit;
     // The field that had the keyboard focus when the rows were made again.
     std::optional<std::pair<Key, Field>> _focus;

@@ -174,14 +174,16 @@ QWidget *SearchBar::orderRow() {
     return row(this, {new ThemedIcon(_options.orderIcon, iconSize), _order, search, spacer}, 1);
 }
 
-// The button lists the chosen client's orders, whatever the field holds.
+// The button lists the chosen client's orders, whatever the field holds;
+// without a client it searches what was typed, as Enter does.
 void SearchBar::searchClientOrders() {
     const ClientModel &client = _editor->orderClient();
-    if (client.name.isEmpty() && _options.orderButtonNeedsClient) {
-        _services.ui.add(ErrorEvent(i18n("Please_select_client")));
+    const QString searched = client.ruc.isEmpty() ? _order->text() : client.ruc;
+    if (searched.isEmpty() && _options.orderButtonNeedsClient) {
+        _services.ui.add(ErrorEvent(i18n("order_search_needs")));
         return;
     }
-    _options.orderSearch(client.ruc.isEmpty() ? _order->text() : client.ruc);
+    _options.orderSearch(searched);
 }
 
 QWidget *SearchBar::sellerRow() {

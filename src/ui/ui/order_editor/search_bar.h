@@ -65,8 +65,8 @@ public:
         // The order row's hint and icon.
         QString orderHint = QStringLiteral("Order");
         QString orderIcon = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg");
-        // The row's button refuses without a chosen client; otherwise, with no
-        // client, it searches the field's text.
+        // The row's button refuses without a chosen client and a typed number;
+        // otherwise, with no client, it searches the field's text.
         bool orderButtonNeedsClient = true;
     };
 

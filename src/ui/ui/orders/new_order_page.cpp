@@ -25,7 +25,7 @@ NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers, Clie
     column->addWidget(_main, 1);
     _bloc->listen(this, [this](const NewOrderBloc::StatePtr &state) { listen(state); });
     // Nothing typed is lost to a crash or an outage: kept until the server has it.
-    order_editor::keepDrafts(this, *_bloc, context, QStringLiteral("order"),
+    order_editor::keepDrafts(this, *_bloc, context, draftKind,
                              QStringLiteral("restore_order_draft"));
 }
 

@@ -27,6 +27,8 @@ public:
 
     static inline const QString &route = RoutePaths::createOrder;
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
+    // The name its drafts are kept under.
+    static inline const QString draftKind = QStringLiteral("order");
 
     // The client's identification and the product code to start from; the
     // seller picker offers the sellers of `sellers`.

@@ -33,7 +33,9 @@ void registerOrders(FeatureRegistry &features) {
                              .icon = QStringLiteral("shopping_bag"),
                              .module = QStringLiteral("orders"),
                              .actions = {ActionKeys::Orders::delete_}};
-    const FeaturePage newOrder = FeaturePage::document(NewOrderPage::route, 10, OrdersPage::route);
+    const FeaturePage newOrder =
+        FeaturePage::editor(NewOrderPage::route, 10, OrdersPage::route, NewOrderPage::draftKind,
+                            QStringLiteral("order_draft_waiting"));
     const FeaturePage editOrder =
         FeaturePage::document(EditOrderPage::route, 20, OrdersPage::route);
     const FeaturePage viewOrder =

@@ -8,12 +8,43 @@
 #include "ui/shared/pictures/svg_pictures.h"
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 constexpr int signSize = 48;
+
+// The keys ERPs name their reports' parts by, in Spanish or English, as the
+// user's language names them; any other key is shown as the ERP sent it.
+QString erpKeyName(const QString &key) {
+    static const QHash<QString, QString> named{
+        {QStringLiteral("codigo"), QStringLiteral("erp_key_code")},
+        {QStringLiteral("code"), QStringLiteral("erp_key_code")},
+        {QStringLiteral("mensaje"), QStringLiteral("erp_key_message")},
+        {QStringLiteral("message"), QStringLiteral("erp_key_message")},
+        {QStringLiteral("detalle"), QStringLiteral("erp_key_details")},
+        {QStringLiteral("details"), QStringLiteral("erp_key_details")},
+        {QStringLiteral("detail"), QStringLiteral("erp_key_details")},
+        {QStringLiteral("campo"), QStringLiteral("erp_key_field")},
+        {QStringLiteral("field"), QStringLiteral("erp_key_field")},
+        {QStringLiteral("sugerencia"), QStringLiteral("erp_key_suggestion")},
+        {QStringLiteral("suggestion"), QStringLiteral("erp_key_suggestion")},
+        {QStringLiteral("lineas"), QStringLiteral("erp_key_lines")},
+        {QStringLiteral("lines"), QStringLiteral("erp_key_lines")},
+        {QStringLiteral("producto"), QStringLiteral("erp_key_product")},
+        {QStringLiteral("product"), QStringLiteral("erp_key_product")},
+        {QStringLiteral("estado"), QStringLiteral("erp_key_state")},
+        {QStringLiteral("state"), QStringLiteral("erp_key_state")},
+        {QStringLiteral("status"), QStringLiteral("erp_key_state")},
+        {QStringLiteral("ruc"), QStringLiteral("ruc")},
+        {QStringLiteral("retries"), QStringLiteral("erp_key_retries")},
+        {QStringLiteral("reintentos"), QStringLiteral("erp_key_retries")},
+    };
+    const QString found = named.value(key.toLower());
+    return found.isEmpty() ? key : i18n(found);
+}
 } // namespace
 
 namespace orders {
@@ -31,7 +62,7 @@ ShowErrorERP::ShowErrorERP(const QString &error, bool worksWithErp, QWidget *par
 
     const std::optional<QJsonValue> decoded = worksWithErp ? JsonTree::decode(error) : std::nullopt;
     if (decoded) {
-        _tree = new JsonTree(*decoded, this);
+        _tree = new JsonTree(*decoded, &erpKeyName, this);
         column->addWidget(_tree, 1);
     } else {
         _text = new QLabel(this);

@@ -142,7 +142,7 @@ void CreatePaymentForm::showHistory() {
     _holder.readPayments(this, [this, id = *documentId](QList<PaymentModel> payments) {
         if (_history)
             return;
-        _history = new PaymentHistory(_holder.kind(), id, payments, this);
+        _history = new PaymentHistory(_holder.kind(), id, payments, this, _cards);
         connect(_history, &PaymentHistory::print, this,
                 [this](const GenerateTemplateRequest &request) { _holder.print(request); });
         _column->insertWidget(_column->count() - 1, _history);

@@ -2,7 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
-#include "records/shared/server_value_text.h"
+#include "records/payments/payment_method_name.h"
 #include "ui/payments/payment_thumbnail.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/navigation/router.h"
@@ -53,10 +53,12 @@ QPushButton *primaryButton(const QString &text, const QString &name, QWidget *pa
 } // namespace
 
 PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
-                               const QList<PaymentModel> &payments, QWidget *parent)
+                               const QList<PaymentModel> &payments, QWidget *parent,
+                               QList<ParameterModel> cards)
     : QWidget(parent)
     , _kind(kind)
     , _documentId(documentId)
+    , _cards(std::move(cards))
     , _actions(new QWidget(this))
     , _print(primaryButton(i18n("Print"), QStringLiteral("historyPrint"), _actions))
     , _back(primaryButton(i18n("Back"), QStringLiteral("historyBack"), _actions)) {
@@ -155,7 +157,7 @@ QWidget *PaymentHistory::captions(const PaymentModel &payment, QWidget *parent) 
 }
 
 QWidget *PaymentHistory::details(const PaymentModel &payment, QWidget *parent) const {
-    return lines({ServerValueText::paymentType(payment.paymentType.value_or(QString())),
-                  payment.shownNumber(), FormatCurrency::format(payment.valuePaid.value_or(0))},
+    return lines({PaymentMethodName::of(payment, _cards), payment.shownNumber(),
+                  FormatCurrency::format(payment.valuePaid.value_or(0))},
                  QStringLiteral("paymentDetails"), parent, {2});
 }

@@ -2,6 +2,7 @@
 
 #include "domain/payments/payment_kind.h"
 #include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
 #include "records/templates/generate_template_request.h"
 
 #include <QList>
@@ -28,9 +29,10 @@ public:
     // are shown, since the server's list is not asked for one invoice.
     PaymentHistory(qint64 invoiceId, const QList<PaymentModel> &payments, QWidget *parent = nullptr)
         : PaymentHistory(PaymentKind::invoice(), invoiceId, payments, parent) {}
-    // The same for the document `documentId` of `kind` (a credit note's refunds).
+    // The same for the document `documentId` of `kind` (a credit note's refunds);
+    // `cards`, the company's, name a card payment's card.
     PaymentHistory(const PaymentKind &kind, qint64 documentId, const QList<PaymentModel> &payments,
-                   QWidget *parent = nullptr);
+                   QWidget *parent = nullptr, QList<ParameterModel> cards = {});
     ~PaymentHistory() override;
 
     // The rows shown, in the server's order.
@@ -56,6 +58,7 @@ private:
     PaymentKind _kind;
     qint64 _documentId;
     QList<PaymentModel> _payments;
+    QList<ParameterModel> _cards;
     CustomDataTable *_table = nullptr;
     QLabel *_empty = nullptr;
     QPointer<QWidget> _actions;

@@ -94,14 +94,11 @@ QWidget *PaymentMethodView::buildForm() {
     _amount->setCheck([](const QString &text) {
         return FormValidator::amountValidator(text, i18n("Amount"), true);
     });
-    if (_method == PaymentMethod::Cash) {
-        _amount->setLeadingIcon(QStringLiteral(":/assets/icons/attach_money.svg"));
-        _amount->edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        _amount->edit()->setStyleSheet(QStringLiteral("font-size: 18pt;"));
-        _amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    } else {
-        _amount->edit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    }
+    // An amount reads the same whatever pays it: in dollars, to the right.
+    _amount->setLeadingIcon(QStringLiteral(":/assets/icons/attach_money.svg"));
+    _amount->edit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _amount->edit()->setStyleSheet(QStringLiteral("font-size: 18pt;"));
+    _amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(_amount->edit(), &QLineEdit::textEdited, this, &PaymentMethodView::amountEdited);
     column->addWidget(_amount);
 

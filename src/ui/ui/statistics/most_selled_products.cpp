@@ -42,7 +42,8 @@ MostSelledProducts::MostSelledProducts(const QList<ProductDashboardModel> &produ
         {.header = QStringLiteral("Units"),
          .text = [](const ProductDashboardModel &p) { return FormValues::plainDecimal(p.units); },
          .alignment = right},
-        {.header = QStringLiteral("Sales"),
+        // The server sums the lines before the client's discount: the header says so.
+        {.header = QStringLiteral("Sales before discount"),
          .text = [](const ProductDashboardModel &p) { return FormatCurrency::format(p.sells); },
          .alignment = right},
     };

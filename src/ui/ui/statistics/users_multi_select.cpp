@@ -3,6 +3,7 @@
 #include "platform/localization/localization.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
+#include "ui/shared/themes/focus_ring.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -89,6 +90,10 @@ void UsersMultiSelect::openList() {
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setTextElideMode(Qt::ElideRight);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The focus ring is drawn just inside the list's edge: the entries keep
+    // clear of it.
+    view->setContentsMargins(FocusRing::thickness + 2, FocusRing::thickness + 2,
+                             FocusRing::thickness + 2, FocusRing::thickness + 2);
     const auto toggle = [this](const QModelIndex &index) {
         if (const QStandardItem *item = _model->itemFromIndex(index)) {
             const QString id = item->data(idRole).toString();
@@ -109,7 +114,8 @@ void UsersMultiSelect::openList() {
     const int entries = view->sizeHintForColumn(0) + 48;
     // As wide as the longest name, within the window.
     const int widest = window()->width() - mapTo(window(), QPoint(0, 0)).x() - 8;
-    popup->resize(std::clamp(entries, width(), std::max(width(), widest)), rows * rowHeight + 12);
+    popup->resize(std::clamp(entries, width(), std::max(width(), widest)),
+                  rows * rowHeight + 12 + 2 * (FocusRing::thickness + 2));
     popup->move(mapToGlobal(QPoint(0, height())));
     popup->show();
     view->setFocus();

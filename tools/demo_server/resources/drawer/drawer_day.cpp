@@ -228,14 +228,8 @@ QString cashierOf(const Store &store, const Call &call, const std::optional<QStr
     return *named;
 }
 
-QDate requestedDay(const Fields &body, const char *key) {
-    const std::optional<QString> written = body.optionalText(key);
-    if (!written)
-        return QDate::currentDate();
-    const QDateTime at = QDateTime::fromString(*written, Qt::ISODate);
-    if (!at.isValid())
-        throw Refusal::badInput(QStringLiteral("\"%1\" is not a date.").arg(key));
-    return at.toLocalTime().date();
+QDate requestedDay(const std::optional<QDateTime> &named) {
+    return named ? named->toLocalTime().date() : QDate::currentDate();
 }
 
 } // namespace drawer

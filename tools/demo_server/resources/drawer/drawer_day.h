@@ -5,6 +5,7 @@
 #include "store/rows/payment_row.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -14,7 +15,6 @@
 #include <optional>
 
 class Call;
-class Fields;
 class Store;
 
 // The drawer of one cashier and day as it is counted: what the cashier
@@ -104,7 +104,7 @@ bool choosesCashier(const QStringList &granted);
 // The cashier whose drawer a request is about: the caller, or the one named,
 // which only a role that chooses cashiers may name.
 QString cashierOf(const Store &store, const Call &call, const std::optional<QString> &named);
-// The day a request names at `key`, as the client wrote it; today when absent.
-QDate requestedDay(const Fields &body, const char *key);
+// The day a request names, in the server's time zone; today when it names none.
+QDate requestedDay(const std::optional<QDateTime> &named);
 
 } // namespace drawer

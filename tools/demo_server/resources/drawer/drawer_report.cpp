@@ -9,15 +9,13 @@
 
 namespace drawer {
 
-DrawerReport DrawerReport::of(const Store &store, const Call &call) {
-    const Fields body = call.fields();
-    const QString userId = cashierOf(store, call, body.optionalText("collector"));
+DrawerReport DrawerReport::of(const Store &store, const Call &call,
+                              const GenerateReportRequest &asked) {
+    const QString userId = cashierOf(store, call, asked.collector);
     DrawerReport report;
-    for (const QJsonValue &value : body.list("translations"))
-        report._labels.append(value.toString());
-    report._day = countDay(store, userId, requestedDay(body, "initialDate"));
-    report._documents = chosenDocuments(report._day, body.optionalText("documentType"),
-                                        body.optionalText("paymentType"));
+    report._labels = asked.translations;
+    report._day = countDay(store, userId, requestedDay(asked.initialDate));
+    report._documents = chosenDocuments(report._day, asked.documentType, asked.paymentType);
     report._cashier = StoredRow(store.findUser(userId).value_or(QJsonObject{})).text("name");
     return report;
 }

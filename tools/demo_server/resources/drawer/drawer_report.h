@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/drawer/generate_report_request.h"
 #include "reports/report_table.h"
 #include "resources/drawer/drawer_day.h"
 
@@ -22,9 +23,10 @@ namespace drawer {
 // the request has fewer.
 class DrawerReport {
 public:
-    // The report a request asks for: its "collector" (the caller when none),
-    // "initialDate", "documentType", "paymentType" and "translations".
-    static DrawerReport of(const Store &store, const Call &call);
+    // The report a request asks for: its collector (the caller when none),
+    // day, document and payment types, and labels.
+    static DrawerReport of(const Store &store, const Call &call,
+                           const GenerateReportRequest &asked);
 
     // Whether the day has nothing to report: no document and no opening amount.
     bool isEmpty() const;

@@ -4,7 +4,8 @@
 // reports show the same figures (DrawerReport).
 #include "resources/drawer/drawer_routes.h"
 
-#include "contract/shared/limits.h"
+#include "contract/drawer/drawer_api.h"
+#include "contract/drawer/drawer_balance_request.h"
 #include "http/refusal.h"
 #include "reports/report_pdf.h"
 #include "reports/spreadsheet.h"
@@ -22,7 +23,6 @@
 namespace {
 using namespace drawer;
 const QString drawersTable = QStringLiteral("drawers");
-constexpr int mostPerPage = 100;
 
 // The amounts by payment type, in the types' order; `description` names one.
 QJsonArray byType(const QMap<QString, Money> &amounts, const QString &description) {
@@ -43,31 +43,13 @@ QJsonValue orNull(const std::optional<Money> &amount) {
 // What a balance request asks for: the page, the cashier, the day and the
 // list's filters and order.
 struct BalanceQuery {
-    int page = 1;
-    int perPage = 5;
+    DrawerBalanceRequest asked;
     QString userId;
     QDate day;
-    std::optional<QString> documentType;
-    std::optional<QString> paymentType;
-    std::optional<QString> orderBy;
-    std::optional<QString> orderType;
-    std::optional<QString> paymentOrder;
 
     static BalanceQuery read(const Store &store, const Call &call) {
-        const Fields body = call.fields();
-        BalanceQuery query;
-        query.page = int(body.optionalInteger("page").value_or(1));
-        query.perPage = int(body.optionalInteger("itemsPerPage").value_or(5));
-        if (query.page < 1 || query.perPage < 1 || query.perPage > mostPerPage)
-            throw Refusal::badInput(QStringLiteral("The page is out of range."));
-        query.userId = cashierOf(store, call, body.optionalText("selectedUser"));
-        query.day = requestedDay(body, "date");
-        query.documentType = body.optionalText("documentType");
-        query.paymentType = body.optionalText("paymentType");
-        query.orderBy = body.optionalText("orderBy");
-        query.orderType = body.optionalText("orderType");
-        query.paymentOrder = body.optionalText("paymentOrder");
-        return query;
+        const DrawerBalanceRequest asked = wire::requestOf<DrawerBalanceRequest>(call);
+        return {asked, cashierOf(store, call, asked.selectedUser), requestedDay(asked.date)};
     }
 };
 
@@ -92,11 +74,11 @@ QJsonObject paymentRecord(const PaymentRow &payment) {
 std::pair<QJsonArray, QJsonObject> pageOf(const QList<DayDocument> &chosen,
                                           const BalanceQuery &query) {
     const int total = int(chosen.size());
-    const int pages = (total + query.perPage - 1) / query.perPage;
-    const int shownPage = std::max(1, std::min(query.page, pages));
+    const int perPage = query.asked.itemsPerPage;
+    const int pages = (total + perPage - 1) / perPage;
+    const int shownPage = std::max(1, std::min(query.asked.page, pages));
     QJsonArray documents;
-    for (int i = (shownPage - 1) * query.perPage; i < std::min(total, shownPage * query.perPage);
-         ++i) {
+    for (int i = (shownPage - 1) * perPage; i < std::min(total, shownPage * perPage); ++i) {
         QJsonObject document = chosen.at(i).header;
         QJsonArray payments;
         for (const PaymentRow &payment : chosen.at(i).payments)
@@ -111,8 +93,8 @@ std::pair<QJsonArray, QJsonObject> pageOf(const QList<DayDocument> &chosen,
         {QStringLiteral("totalPages"), pages},
         {QStringLiteral("hasPrevious"), shownPage > 1},
         {QStringLiteral("hasNext"), shownPage < pages},
-        {QStringLiteral("orderBy"), Records::orNull(query.orderBy)},
-        {QStringLiteral("orderType"), Records::orNull(query.orderType)},
+        {QStringLiteral("orderBy"), Records::orNull(query.asked.orderBy)},
+        {QStringLiteral("orderType"), Records::orNull(query.asked.orderType)},
     };
     return {documents, metadata};
 }
@@ -153,8 +135,8 @@ QJsonObject balanceOf(const Store &store, const Call &call) {
     const BalanceQuery query = BalanceQuery::read(store, call);
     const Day day = countDay(store, query.userId, query.day);
     const auto [documents, metadata] =
-        pageOf(chosenDocuments(day, query.documentType, query.paymentType, query.orderBy,
-                               query.paymentOrder),
+        pageOf(chosenDocuments(day, query.asked.documentType, query.asked.paymentType,
+                               query.asked.orderBy, query.asked.paymentOrder),
                query);
     QJsonObject answer = figuresOf(day);
     answer.insert(QStringLiteral("user"),
@@ -162,10 +144,10 @@ QJsonObject balanceOf(const Store &store, const Call &call) {
     answer.insert(QStringLiteral("date"), query.day.startOfDay().toString(Qt::ISODate));
     answer.insert(QStringLiteral("documents"), documents);
     answer.insert(QStringLiteral("metadata"), metadata);
-    answer.insert(QStringLiteral("paymentOrder"), Records::orNull(query.paymentOrder));
+    answer.insert(QStringLiteral("paymentOrder"), Records::orNull(query.asked.paymentOrder));
     answer.insert(QStringLiteral("selectedUser"), query.userId);
-    answer.insert(QStringLiteral("paymentType"), Records::orNull(query.paymentType));
-    answer.insert(QStringLiteral("documentType"), Records::orNull(query.documentType));
+    answer.insert(QStringLiteral("paymentType"), Records::orNull(query.asked.paymentType));
+    answer.insert(QStringLiteral("documentType"), Records::orNull(query.asked.documentType));
     if (choosesCashier(call.granted()))
         answer.insert(QStringLiteral("drawerBalanceUsers"), cashiers(store));
     return answer;
@@ -183,16 +165,16 @@ QJsonObject drawerRow(Store &store, const QString &userId, QDate day) {
     return row;
 }
 
-Money centsOnly(const Fields &body, const char *key) {
-    const double value = body.number(key, 0, Limits::maxAmount);
+// An amount of whole cents; a fraction of one is refused.
+Money centsOnly(double value, const char *key) {
     if (std::abs(value * 100 - std::round(value * 100)) > 1e-6)
         throw Refusal::badInput(QStringLiteral("\"%1\" has more than two decimals.").arg(key));
     return Money::fromWire(value);
 }
 
-// The day a write names at "date": one not to come; today for a till that names none.
-QDate writtenDay(const Fields &body) {
-    const QDate day = requestedDay(body, "date");
+// The day a write names: one not to come; today for a till that names none.
+QDate writtenDay(const std::optional<QDateTime> &named) {
+    const QDate day = requestedDay(named);
     if (day > QDate::currentDate())
         throw Refusal::badInput(QStringLiteral("A day to come has no cash box yet."));
     return day;
@@ -206,17 +188,12 @@ Reply balance(const Resources &r, const Call &call) {
     return Reply::json(balanceOf(r.store, call));
 }
 
-// The drawer a save names, by its user ("selectedUser", which only a role
-// that chooses cashiers names another than the caller) and its day ("date"):
-// the opening amount, which cannot change once recorded, and the missing and
-// left-over amounts. A till that names none saves the caller's of today.
-Reply saveBalance(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const Money opening = centsOnly(body, "balance");
-    const Money missing = centsOnly(body, "missing");
-    const Money leftOver = centsOnly(body, "leftOver");
-    const QString userId = cashierOf(r.store, call, body.optionalText("selectedUser"));
-    QJsonObject drawer = drawerRow(r.store, userId, writtenDay(body));
+void saveBalance(const Resources &r, const Call &call, const SaveBalanceRequest &saved) {
+    const Money opening = centsOnly(saved.balance, "balance");
+    const Money missing = centsOnly(saved.missing, "missing");
+    const Money leftOver = centsOnly(saved.leftOver, "leftOver");
+    const QString userId = cashierOf(r.store, call, saved.selectedUser);
+    QJsonObject drawer = drawerRow(r.store, userId, writtenDay(saved.date));
     if (DrawerRow(drawer).isClosed())
         throw Refusal(409, QStringLiteral("The cash box of this day is closed."));
     const Money recorded = DrawerRow(drawer).opening();
@@ -226,16 +203,11 @@ Reply saveBalance(const Resources &r, const Call &call) {
     drawer.insert(QStringLiteral("missing"), missing.toStored());
     drawer.insert(QStringLiteral("leftOver"), leftOver.toStored());
     r.store.replace(drawersTable, drawer);
-    return Reply::done();
 }
 
-// Closes the drawer the request names, as a save does, of the day it names.
-Reply closeCashBox(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    if (!body.has("date"))
-        throw Refusal::badInput(QStringLiteral("\"date\" is missing."));
-    const QDate day = writtenDay(body);
-    const QString userId = cashierOf(r.store, call, body.optionalText("selectedUser"));
+void closeCashBox(const Resources &r, const Call &call, const CloseCashBoxRequest &closing) {
+    const QDate day = writtenDay(closing.date);
+    const QString userId = cashierOf(r.store, call, closing.selectedUser);
     const auto drawer = drawerOf(r.store, userId, day);
     if (!drawer || drawer->opening() == Money())
         throw Refusal(409, QStringLiteral("The cash box of this day was not opened."));
@@ -245,8 +217,8 @@ Reply closeCashBox(const Resources &r, const Call &call) {
     // the drawer holds for the next day, and its difference from the cash
     // expected is what was missing or left over.
     Day counted = countDay(r.store, userId, day);
-    if (body.has("countedCash"))
-        counted.counted = centsOnly(body, "countedCash");
+    if (closing.countedCash)
+        counted.counted = centsOnly(*closing.countedCash, "countedCash");
     counted.settleByCount();
     QJsonObject closed = drawer->json();
     closed.insert(QStringLiteral("isClosed"), true);
@@ -256,39 +228,36 @@ Reply closeCashBox(const Resources &r, const Call &call) {
     if (counted.counted)
         closed.insert(QStringLiteral("countedCash"), counted.counted->toStored());
     r.store.replace(drawersTable, closed);
-    return Reply::done();
 }
 
-// The reports answer their file as base64 text; empty when the day has nothing.
-Reply reportPdf(const Resources &r, const Call &call) {
-    const DrawerReport report = DrawerReport::of(r.store, call);
+QString reportPdf(const Resources &r, const Call &call, const GenerateReportRequest &asked) {
+    const DrawerReport report = DrawerReport::of(r.store, call, asked);
     if (report.isEmpty())
-        return Reply::json(QString());
-    return Reply::json(
-        QString::fromLatin1(ReportPdf::print(report.title(), report.rows(r.store)).toBase64()));
+        return {};
+    return QString::fromLatin1(ReportPdf::print(report.title(), report.rows(r.store)).toBase64());
 }
 
-Reply reportSpreadsheet(const Resources &r, const Call &call) {
-    const DrawerReport report = DrawerReport::of(r.store, call);
+QString reportSpreadsheet(const Resources &r, const Call &call,
+                          const GenerateReportRequest &asked) {
+    const DrawerReport report = DrawerReport::of(r.store, call, asked);
     if (report.isEmpty())
-        return Reply::json(QString());
-    return Reply::json(QString::fromLatin1(
-        Spreadsheet::workbook(report.title(), report.rows(r.store)).toBase64()));
+        return {};
+    return QString::fromLatin1(
+        Spreadsheet::workbook(report.title(), report.rows(r.store)).toBase64());
 }
 
-Reply openDrawer(const Resources &r, const Call &call) {
+void openDrawer(const Resources &r, const Call &call) {
     r.store.change(QStringLiteral("INSERT INTO drawer_openings (user_id, opened_ms) VALUES (?, ?)"),
                    {call.userId(), QDateTime::currentMSecsSinceEpoch()});
-    return Reply::done();
 }
 
 } // namespace drawer
 
 void addDrawerRoutes(Routes &routes) {
     routes.add(api("POST /DrawerBalance/GetBalance"), drawer::balance);
-    routes.add(api("POST /DrawerBalance/SaveBalance"), drawer::saveBalance);
-    routes.add(api("POST /DrawerBalance/CloseCashBox"), drawer::closeCashBox);
-    routes.add(api("POST /DrawerBalance/ReportPDF"), drawer::reportPdf);
-    routes.add(api("POST /DrawerBalance/ReportEXCEL"), drawer::reportSpreadsheet);
-    routes.add(api("POST /DrawerBalance/OpenDrawer"), drawer::openDrawer);
+    routes.add(DrawerApi::saveBalance, drawer::saveBalance);
+    routes.add(DrawerApi::closeCashBox, drawer::closeCashBox);
+    routes.add(DrawerApi::reportPdf, drawer::reportPdf);
+    routes.add(DrawerApi::reportSpreadsheet, drawer::reportSpreadsheet);
+    routes.add(DrawerApi::openDrawer, drawer::openDrawer);
 }

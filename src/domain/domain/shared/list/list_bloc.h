@@ -44,7 +44,8 @@
 // - A dialog request emits its one-shot state, then at once the plain state, so
 //   the next request for the same dialog is a change again.
 // - A write runs under the loading overlay of the UI channel handed in. A failure
-//   shows the error bar with its text and leaves the list as it was; a success
+//   shows the error bar with its text and leaves the list as it was, until the
+//   write of that kind is tried again (AttemptEvent); a success
 //   posts the search of page 1 again, then emits the message state with
 //   the translated success text. The search again keeps the text, sort and
 //   filters of the latest search, so the list still answers what the search
@@ -114,7 +115,7 @@ protected:
                 ListFailure::Text failureText) {
         handle<Event>([this, write, successKey, failureText](const Event &event) {
             return change([write, event] { return write(event); }, i18n(successKey), failureText,
-                          _answers.take(&event));
+                          actionOf<Event>(), _answers.take(&event));
         });
     }
 
@@ -128,7 +129,7 @@ protected:
                              ListFailure::Text failureText) {
         handle<Event>([this, write, successText, failureText](const Event &event) {
             return change([write, event] { return write(event); }, successText(event), failureText,
-                          {}, Told::everywhere);
+                          actionOf<Event>(), {}, Told::everywhere);
         });
     }
 
@@ -143,7 +144,7 @@ protected:
                  std::function<void()> then = {}) {
         handle<Event>([this, write, successText, failureText, then](const Event &event) {
             return bringIn([write, event] { return write(event); }, successText(event), failureText,
-                           then);
+                           actionOf<Event>(), then);
         });
     }
 
@@ -153,7 +154,7 @@ protected:
     template <typename Event>
     void pulls(Call pull, QString successKey, ListFailure::Text failureText) {
         handle<Event>([this, pull, successKey, failureText](const Event &) {
-            return pullIn(pull, i18n(successKey), failureText);
+            return pullIn(pull, i18n(successKey), failureText, actionOf<Event>());
         });
     }
 
@@ -164,14 +165,16 @@ protected:
                 std::function<ListFailure::Text(const Event &)> failureFor) {
         handle<Event>([this, write, successKey, failureFor](const Event &event) {
             return change([write, event] { return write(event); }, i18n(successKey),
-                          failureFor(event), _answers.take(&event));
+                          failureFor(event), actionOf<Event>(), _answers.take(&event));
         });
     }
 
     // `call` under the loading overlay; a failure shows the error bar with its
-    // text and the list as it was. True when the call succeeded.
-    QCoro::Task<bool> withOverlay(Call call, ListFailure::Text failureText) {
-        const WriteAnswer answer = co_await overlaid(std::move(call), std::move(failureText));
+    // text and the list as it was. True when the call succeeded. `action`: what
+    // the call attempts (actionOf), whose earlier failure it clears.
+    QCoro::Task<bool> withOverlay(Call call, ListFailure::Text failureText, QString action = {}) {
+        const WriteAnswer answer =
+            co_await overlaid(std::move(call), std::move(failureText), std::move(action));
         co_return answer.succeeded;
     }
 
@@ -194,8 +197,10 @@ private:
 
     static QCoro::Task<> done() { co_return; }
 
-    QCoro::Task<WriteAnswer> overlaid(Call call, ListFailure::Text failureText) {
+    QCoro::Task<WriteAnswer> overlaid(Call call, ListFailure::Text failureText, QString action) {
         const Model current = model();
+        if (!action.isEmpty())
+            ui().add(AttemptEvent(action));
         ui().add(LoadingEvent());
         std::optional<QString> failure;
         int status = 0;
@@ -208,7 +213,7 @@ private:
         ui().add(HideLoadingEvent());
         if (!failure)
             co_return WriteAnswer{.succeeded = true, .inputRefused = false, .reason = {}};
-        ui().add(ErrorEvent(failureText(*failure)));
+        ui().add(ErrorEvent(failureText(*failure), action));
         this->emitState(States(current));
         co_return WriteAnswer{.succeeded = false,
                               .inputRefused = WriteAnswer::refusesInput(status),
@@ -216,9 +221,9 @@ private:
     }
 
     QCoro::Task<> bringIn(Call call, QString successText, ListFailure::Text failureText,
-                          std::function<void()> then) {
+                          QString action, std::function<void()> then) {
         const Model current = model();
-        const bool brought = co_await withOverlay(call, failureText);
+        const bool brought = co_await withOverlay(call, failureText, action);
         if (!brought)
             co_return;
         if (then)
@@ -227,8 +232,9 @@ private:
         ui().add(MessageEvent(successText, MessageLasting::untilDismissed));
     }
 
-    QCoro::Task<> pullIn(Call call, QString successText, ListFailure::Text failureText) {
-        const bool pulled = co_await withOverlay(call, failureText);
+    QCoro::Task<> pullIn(Call call, QString successText, ListFailure::Text failureText,
+                         QString action) {
+        const bool pulled = co_await withOverlay(call, failureText, action);
         if (pulled)
             ui().add(MessageEvent(successText));
     }
@@ -261,9 +267,11 @@ private:
     }
 
     QCoro::Task<> change(Call call, QString successText, ListFailure::Text failureText,
-                         WriteAnswer::Callback answered, Told told = Told::byTheList) {
+                         QString action, WriteAnswer::Callback answered,
+                         Told told = Told::byTheList) {
         const Model current = model();
-        const WriteAnswer answer = co_await overlaid(std::move(call), std::move(failureText));
+        const WriteAnswer answer =
+            co_await overlaid(std::move(call), std::move(failureText), std::move(action));
         if (answer.succeeded) {
             if (_newSearch)
                 _newSearch(_latestSearch.copyWith({.currentPage = 1}));

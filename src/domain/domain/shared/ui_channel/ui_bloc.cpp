@@ -12,6 +12,7 @@ UIBloc::UIBloc()
     on(&UIBloc::_hideLoading);
     on(&UIBloc::_error);
     on(&UIBloc::_message);
+    on(&UIBloc::_attempt);
     on(&UIBloc::_loginRedirect);
 }
 
@@ -50,8 +51,12 @@ QCoro::Task<> UIBloc::_hideLoading(const HideLoadingEvent &) {
 UIBloc::Burst &UIBloc::burstNow() {
     const QDateTime now = Clock::now();
     if (!_burst || _burst->last.msecsTo(now) > burstGap.count() || now < _burst->last)
-        _burst = Burst{
-            .id = ++_bursts, .last = now, .texts = {}, .sessionEnded = false, .serverAway = false};
+        _burst = Burst{.id = ++_bursts,
+                       .last = now,
+                       .texts = {},
+                       .actions = {},
+                       .sessionEnded = false,
+                       .serverAway = false};
     _burst->last = now;
     return *_burst;
 }
@@ -63,7 +68,8 @@ void UIBloc::showBurst() {
     else if (burst.serverAway)
         emitState(ui::Error(i18n("server_unreachable_error"), burst.id, 0));
     else
-        emitState(ui::Error(burst.texts.first(), burst.id, int(burst.texts.size()) - 1));
+        emitState(ui::Error(burst.texts.first(), burst.id, int(burst.texts.size()) - 1,
+                            burst.actions.size() == 1 ? burst.actions.first() : QString()));
     emitState(UIStates{});
 }
 
@@ -71,6 +77,8 @@ QCoro::Task<> UIBloc::_error(const ErrorEvent &event) {
     Burst &burst = burstNow();
     if (!burst.texts.contains(event.message))
         burst.texts.append(event.message);
+    if (!burst.actions.contains(event.action))
+        burst.actions.append(event.action);
     if (_connection && !_connection->isConnected())
         burst.serverAway = true;
     showBurst();
@@ -80,6 +88,14 @@ QCoro::Task<> UIBloc::_error(const ErrorEvent &event) {
 QCoro::Task<> UIBloc::_message(const MessageEvent &event) {
     emitState(ui::Message(event.message, event.lasting == MessageLasting::untilDismissed));
     emitState(UIStates{});
+    co_return;
+}
+
+QCoro::Task<> UIBloc::_attempt(const AttemptEvent &event) {
+    // A failure after this one is news of its own, not more of the old burst.
+    if (_burst && _burst->actions == QStringList{event.action})
+        _burst.reset();
+    Q_EMIT attempted(event.action);
     co_return;
 }
 

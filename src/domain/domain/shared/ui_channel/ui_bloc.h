@@ -26,8 +26,11 @@ class ConnectionMonitor;
 // its bar says so alone, whatever failed before or after it. What the user does
 // ends a burst (userActed): a refusal of the next press is news of its own.
 // While the server cannot be reached (the connection handed to watch()), that
-// alone is what a burst says: the failures it causes are not news.
+// alone is what a burst says: the failures it causes are not news. A new
+// attempt of an action (AttemptEvent) takes back the failure shown for its
+// last one.
 class UIBloc : public Bloc<UIStates> {
+    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds burstGap{2000};
 
@@ -41,11 +44,18 @@ public:
     void watch(ConnectionMonitor *connection);
     ConnectionMonitor *connection() const;
 
+Q_SIGNALS:
+    // `action` is being tried again (AttemptEvent): the failure shown for its
+    // last attempt goes. A signal, not a state: the loading state around it
+    // stays the one current state, so no second loading dialog opens.
+    void attempted(const QString &action);
+
 private:
     struct Burst {
         quint64 id = 0;
         QDateTime last;
-        QStringList texts; // each text once, in order of arrival
+        QStringList texts;   // each text once, in order of arrival
+        QStringList actions; // each failure's action (maybe empty), in order of arrival
         bool sessionEnded = false;
         bool serverAway = false;
     };
@@ -54,6 +64,7 @@ private:
     QCoro::Task<> _hideLoading(const HideLoadingEvent &event);
     QCoro::Task<> _error(const ErrorEvent &event);
     QCoro::Task<> _message(const MessageEvent &event);
+    QCoro::Task<> _attempt(const AttemptEvent &event);
     QCoro::Task<> _loginRedirect(const LoginRedirectEvent &event);
 
     // The burst a failure arriving now belongs to: the current one while it is

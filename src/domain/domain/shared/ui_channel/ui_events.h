@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <typeinfo>
+
 // What a feature asks of the shared feedback channel. Events compare by class and
 // fields.
 class UIEvents {
@@ -36,13 +38,32 @@ public:
     MessageLasting lasting;
 };
 
-// An error message, already translated by the sender.
+// An error message, already translated by the sender. `action` names what
+// failed ("import:clients"), so that trying it again clears the failure
+// (AttemptEvent); empty: a failure that only its bar's close button clears.
 class ErrorEvent : public UIEvents {
 public:
-    explicit ErrorEvent(QString message)
-        : message(std::move(message)) {}
+    explicit ErrorEvent(QString message, QString action = {})
+        : message(std::move(message))
+        , action(std::move(action)) {}
     bool operator==(const ErrorEvent &) const = default;
     QString message;
+    QString action;
+};
+
+// The action that events of type `Event` attempt: its type's own name.
+template <typename Event> QString actionOf() {
+    return QString::fromLatin1(typeid(Event).name());
+}
+
+// The user tries `action` again: its earlier failure is no longer news, and
+// its bar goes.
+class AttemptEvent : public UIEvents {
+public:
+    explicit AttemptEvent(QString action)
+        : action(std::move(action)) {}
+    bool operator==(const AttemptEvent &) const = default;
+    QString action;
 };
 
 // The sign-in is lost: go to the login page. `sessionEnded` when the user did

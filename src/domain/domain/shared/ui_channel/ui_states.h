@@ -31,19 +31,23 @@ public:
 // gone under several requests) share `burst`, and the page shows them as one
 // bar, which the latest of them rewrites: `message` is the first failure's
 // text (or why the session ended), `others` counts the other texts the burst
-// had besides it.
+// had besides it. `action`: what every failure of the burst was an attempt
+// of, when they were all of one (ErrorEvent::action); empty otherwise.
 class Error : public TextState {
 public:
-    explicit Error(QString message, quint64 burst = 0, int others = 0)
+    explicit Error(QString message, quint64 burst = 0, int others = 0, QString action = {})
         : TextState(std::move(message))
         , burst(burst)
-        , others(others) {}
+        , others(others)
+        , action(std::move(action)) {}
     bool equals(const BlocState &other) const override {
         const auto &error = static_cast<const Error &>(other);
-        return TextState::equals(other) && error.burst == burst && error.others == others;
+        return TextState::equals(other) && error.burst == burst && error.others == others &&
+               error.action == action;
     }
     quint64 burst;
     int others;
+    QString action;
 };
 
 class Message : public TextState {

@@ -32,6 +32,12 @@ struct FeaturePage {
     QString module{};
     // The action keys of its buttons and filters, in the permission list's order.
     QStringList actions{};
+    // An editor that keeps drafts: the name they are kept under (DraftKeeper),
+    // and the key of the sentence that tells, after a sign-in, that one is
+    // waiting ("{}": when it was last changed). A sign-in opens such an
+    // editor first when a draft waits there.
+    QString draftKind{};
+    QString draftWaitingKey{};
 
     // A document page at `path`, in the place `order` of the document pages,
     // opened from the home page at `under`.
@@ -40,6 +46,14 @@ struct FeaturePage {
                 .area = PageArea::document,
                 .order = order,
                 .under = std::move(under)};
+    }
+    // The same for an editor that keeps drafts (draftKind, draftWaitingKey).
+    static FeaturePage editor(QString path, int order, QString under, QString draftKind,
+                              QString draftWaitingKey) {
+        FeaturePage page = document(std::move(path), order, std::move(under));
+        page.draftKind = std::move(draftKind);
+        page.draftWaitingKey = std::move(draftWaitingKey);
+        return page;
     }
 
     // A settings tab at `path` over records that are created, edited and

@@ -4,9 +4,9 @@
 #include "domain/shared/app_context.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
-#include "server/vault/route_permission.h"
 #include "ui/account/login/update_endpoint.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/navigation/landing.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QLineEdit>
@@ -60,7 +60,7 @@ void LoginPage::moveOn() {
     _fetchParameters();
     // A role that grants no page the program has still signs in, to the
     // welcome page.
-    const QString first = RoutePermission(_context.vault).landing(_context.hasPage);
+    const QString first = Landing::location(_context);
     Router::go(this, first);
 }
 

@@ -26,28 +26,29 @@ QString plainText(const QJsonValue &value) {
 }
 
 void addEntry(QTreeWidgetItem *parent, QTreeWidget *tree, const QString &key,
-              const QJsonValue &value);
+              const QJsonValue &value, const JsonTree::KeyName &keyName);
 
-void addChildren(QTreeWidgetItem *parent, QTreeWidget *tree, const QJsonValue &value) {
+void addChildren(QTreeWidgetItem *parent, QTreeWidget *tree, const QJsonValue &value,
+                 const JsonTree::KeyName &keyName) {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it)
-            addEntry(parent, tree, it.key(), it.value());
+            addEntry(parent, tree, keyName ? keyName(it.key()) : it.key(), it.value(), keyName);
     } else if (value.isArray()) {
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i)
-            addEntry(parent, tree, QStringLiteral("[%1]").arg(i), array.at(i));
+            addEntry(parent, tree, QStringLiteral("[%1]").arg(i), array.at(i), keyName);
     }
 }
 
 void addEntry(QTreeWidgetItem *parent, QTreeWidget *tree, const QString &key,
-              const QJsonValue &value) {
+              const QJsonValue &value, const JsonTree::KeyName &keyName) {
     auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     if (value.isObject() || value.isArray()) {
         const qsizetype count = value.isObject() ? value.toObject().size() : value.toArray().size();
         const QString brackets = value.isObject() ? QStringLiteral("{%1}") : QStringLiteral("[%1]");
         item->setText(0, key + QLatin1Char(' ') + brackets.arg(count));
-        addChildren(item, tree, value);
+        addChildren(item, tree, value, keyName);
     } else {
         item->setText(0, key.isEmpty() ? plainText(value)
                                        : key + QStringLiteral(": ") + plainText(value));
@@ -56,7 +57,7 @@ void addEntry(QTreeWidgetItem *parent, QTreeWidget *tree, const QString &key,
 }
 } // namespace
 
-JsonTree::JsonTree(const QJsonValue &value, QWidget *parent)
+JsonTree::JsonTree(const QJsonValue &value, KeyName keyName, QWidget *parent)
     : QTreeWidget(parent) {
     setObjectName(QStringLiteral("jsonTree"));
     setHeaderHidden(true);
@@ -67,9 +68,9 @@ JsonTree::JsonTree(const QJsonValue &value, QWidget *parent)
     // A long value ends in an ellipsis; its row's tooltip holds all of it.
     header()->setStretchLastSection(true);
     if (value.isObject() || value.isArray())
-        addChildren(nullptr, this, value);
+        addChildren(nullptr, this, value, keyName);
     else
-        addEntry(nullptr, this, QString(), value);
+        addEntry(nullptr, this, QString(), value, keyName);
 }
 
 std::optional<QJsonValue> JsonTree::decode(const QString &text) {

@@ -15,6 +15,9 @@ CustomDialogGeneral *QuestionDialog::ask(QWidget *opener, const Question &questi
     title->setObjectName(QStringLiteral("questionTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    // A question that carries a time or a name may be long: it wraps within
+    // the dialog rather than widening it past its buttons.
+    title->setWordWrap(true);
     layout->addWidget(title);
     if (!question.textKey.isEmpty()) {
         auto *text = new QLabel(i18n(question.textKey), content);

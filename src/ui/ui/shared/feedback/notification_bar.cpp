@@ -71,7 +71,7 @@ NotificationBar *NotificationBar::displayOver(QWidget *surface, Kind kind, const
 }
 
 NotificationBar *NotificationBar::report(QWidget *context, quint64 burst, const QString &title,
-                                         const QString &text) {
+                                         const QString &text, const QString &action) {
     QWidget *window = ScreenUtilities::hostWindow(context);
     const QList<NotificationBar *> bars = barsOf(window);
     const auto showing = [&](const std::function<bool(const NotificationBar *)> &same) {
@@ -83,6 +83,7 @@ NotificationBar *NotificationBar::report(QWidget *context, quint64 burst, const 
     };
     if (NotificationBar *bar = showing(
             [burst](const NotificationBar *b) { return burst != 0 && b->_burst == burst; })) {
+        bar->_action = action;
         bar->setText(text);
         return bar;
     }
@@ -93,9 +94,20 @@ NotificationBar *NotificationBar::report(QWidget *context, quint64 burst, const 
         bar->announce();
     else
         bar = displayOver(window, Kind::error, title, text);
-    if (bar)
+    if (bar) {
         bar->_burst = burst;
+        bar->_action = action;
+    }
     return bar;
+}
+
+void NotificationBar::withdraw(QWidget *context, const QString &action) {
+    if (action.isEmpty())
+        return;
+    for (NotificationBar *bar : barsOf(ScreenUtilities::hostWindow(context))) {
+        if (bar->_kind == Kind::error && bar->_action == action)
+            bar->dismiss();
+    }
 }
 
 NotificationBar::NotificationBar(QWidget *window, Kind kind, const QString &title,
@@ -219,6 +231,25 @@ void NotificationBar::restack(QWidget *window) {
         }
         y += bar->height();
     }
+    makeRoom(window, y);
+}
+
+void NotificationBar::makeRoom(QWidget *window, int height) {
+    // The bars take their room at the top of the window rather than lying
+    // over what is there: its content moves down by their height, so no bar
+    // covers a control, a page's header or the connection's sign.
+    static const char *const ownTop = "notificationBarsOwnTop";
+    if (!window)
+        return;
+    QMargins margins = window->contentsMargins();
+    QVariant own = window->property(ownTop);
+    if (!own.isValid()) {
+        own = margins.top();
+        window->setProperty(ownTop, own);
+    }
+    margins.setTop(own.toInt() + height);
+    if (margins != window->contentsMargins())
+        window->setContentsMargins(margins);
 }
 
 void NotificationBar::fitWidth() {

@@ -9,7 +9,8 @@ class QPropertyAnimation;
 class QToolButton;
 
 // A message at the top of the window across its full width: the red error bar
-// and the amber message bar of the UI channel. It slides in over 250 ms and
+// and the amber message bar of the UI channel. The bars push the window's
+// content down, never cover it. It slides in over 250 ms and
 // slides out over 200 ms. An error, or a message about data or money, stays
 // until the user dismisses it (its close button, or dragging it away in any
 // direction); a confirmation leaves by itself after 3 seconds. Bars shown
@@ -34,8 +35,12 @@ public:
     // An error of the burst `burst` over `context`'s window: the bar already
     // showing that burst (or, failing that, the same title and text) takes the
     // text, else a new bar shows it.
+    // `action`: what failed, when the whole burst was one action's.
     static NotificationBar *report(QWidget *context, quint64 burst, const QString &title,
-                                   const QString &text);
+                                   const QString &text, const QString &action = {});
+    // The error bars over `context`'s window that tell of a failure of
+    // `action` go: it is being tried again.
+    static void withdraw(QWidget *context, const QString &action);
 
     Kind kind() const { return _kind; }
     QString title() const;
@@ -46,6 +51,7 @@ public:
     void stayUntilDismissed();
     bool isLasting() const { return _lasting; }
     quint64 burst() const { return _burst; }
+    QString action() const { return _action; }
     // Runs from the moment a bar that does not last has slid in; at its end the
     // bar leaves.
     QTimer *lifetime() { return &_lifetime; }
@@ -72,8 +78,10 @@ protected:
 private:
     NotificationBar(QWidget *window, Kind kind, const QString &title, const QString &text);
     void fitWidth();
-    // Moves the bars of the window that stay to their places, one below the other.
+    // Moves the bars of the window that stay to their places, one below the
+    // other, and gives them their room.
     static void restack(QWidget *window);
+    static void makeRoom(QWidget *window, int height);
     void announce();
 
     Kind _kind;
@@ -87,6 +95,7 @@ private:
     QPoint _startPos;
     int _restingY = 0;
     quint64 _burst = 0;
+    QString _action;
     bool _lasting = false;
     bool _dragging = false;
     bool _leaving = false;

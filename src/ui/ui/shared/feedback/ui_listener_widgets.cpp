@@ -48,7 +48,8 @@ void UIListenerWidgets::uiListener(QWidget *context, const UIBloc::StatePtr &sta
     } else if (dynamic_cast<const ui::HideLoading *>(state.get())) {
         closeTopmostDialog(context);
     } else if (const auto *error = dynamic_cast<const ui::Error *>(state.get())) {
-        NotificationBar::report(context, error->burst, i18n("Error"), errorText(*error));
+        NotificationBar::report(context, error->burst, i18n("Error"), errorText(*error),
+                                error->action);
     } else if (const auto *message = dynamic_cast<const ui::Message *>(state.get())) {
         NotificationBar *bar = NotificationBar::display(context, NotificationBar::Kind::message,
                                                         i18n("message"), message->message);
@@ -67,6 +68,8 @@ QString UIListenerWidgets::errorText(const ui::Error &error) {
 
 void UIListenerWidgets::listen(QWidget *page, UIBloc &ui) {
     ui.listen(page, [page](const UIBloc::StatePtr &state) { uiListener(page, state); });
+    QObject::connect(&ui, &UIBloc::attempted, page,
+                     [page](const QString &action) { NotificationBar::withdraw(page, action); });
     new UserActions(ui, page);
 }
 

@@ -81,19 +81,19 @@ QCoro::Task<std::optional<QString>> FileHelper::selectFile(QStringList extension
         path = co_await _picker(extensions);
     } catch (const std::exception &failure) {
         _ui->add(HideLoadingEvent{});
-        _ui->add(ErrorEvent(QString::fromUtf8(failure.what())));
+        _ui->add(ErrorEvent(QString::fromUtf8(failure.what()), _action));
         co_return std::nullopt;
     }
     _ui->add(LoadingEvent{});
     if (!path) {
-        _ui->add(ErrorEvent(i18n("File not selected")));
+        _ui->add(ErrorEvent(i18n("File not selected"), _action));
         _ui->add(HideLoadingEvent{});
         co_return std::nullopt;
     }
     const QString extension = QFileInfo(*path).suffix().remove(QLatin1Char('.'));
     if (!extensions.contains(extension, Qt::CaseInsensitive)) {
         _ui->add(HideLoadingEvent{});
-        _ui->add(ErrorEvent(i18n("File not supported")));
+        _ui->add(ErrorEvent(i18n("File not supported"), _action));
         co_return std::nullopt;
     }
     _ui->add(HideLoadingEvent{});
@@ -109,19 +109,20 @@ QCoro::Task<QByteArray> FileHelper::readBytes(QString path, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         _ui->add(HideLoadingEvent{});
-        _ui->add(ErrorEvent(file.errorString()));
+        _ui->add(ErrorEvent(file.errorString(), _action));
         co_return QByteArray();
     }
     // Refused from its size, before a byte is read.
     if (maxBytes >= 0 && file.size() > maxBytes) {
         _ui->add(HideLoadingEvent{});
-        _ui->add(ErrorEvent(i18n("file_too_large", {QString::number(maxBytes / (1024 * 1024))})));
+        _ui->add(ErrorEvent(i18n("file_too_large", {QString::number(maxBytes / (1024 * 1024))}),
+                            _action));
         co_return QByteArray();
     }
     const QByteArray bytes = file.readAll();
     // Only a byte-order mark is an empty text too.
     if (decodeText(bytes).isEmpty()) {
-        _ui->add(ErrorEvent(i18n("File is empty")));
+        _ui->add(ErrorEvent(i18n("File is empty"), _action));
         _ui->add(HideLoadingEvent{});
         co_return QByteArray();
     }

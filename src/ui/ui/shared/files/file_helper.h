@@ -27,6 +27,10 @@ public:
 
     explicit FileHelper(UIBloc *ui, FilePicker picker);
 
+    // The action the file is picked for (ErrorEvent::action): its failures go
+    // when the action is tried again.
+    void setAction(QString action) { _action = std::move(action); }
+
     // Picks a file and reads it; nothing when no usable file came of it.
     QCoro::Task<std::optional<QString>> readFilesPlatform(QStringList extensions);
     // The same, as the file's bytes; a file over `maxBytes` is refused before
@@ -50,4 +54,5 @@ public:
 private:
     UIBloc *_ui;
     FilePicker _picker;
+    QString _action;
 };

@@ -10,14 +10,21 @@
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include "ui/shared/keys/shortcut_table.h"
+#include "ui/shared/navigation/way_back.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int iconSize = 50;
+constexpr int backIconSize = 32;
+constexpr int backGap = 4; // between the Back button and the page's icon
 constexpr int bottomMargin = 15;
 constexpr int clockGap = 10;               // least room between the title, the clock and the avatar
 constexpr int titleSizes[] = {20, 16, 13}; // points, the first where room allows
@@ -63,8 +70,33 @@ PageHeader::PageHeader(const AppContext &context, const QString &iconPath, const
     row->addWidget(_userPopUp);
 }
 
+void PageHeader::offerWayUp() {
+    if (_back)
+        return;
+    _back = new QToolButton(this);
+    _back->setObjectName(QStringLiteral("headerBackButton"));
+    _back->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_back.svg"),
+                                           AppTheme::primary, backIconSize));
+    _back->setIconSize(QSize(backIconSize, backIconSize));
+    _back->setAutoRaise(true);
+    _back->setCursor(Qt::PointingHandCursor);
+    _back->setAccessibleName(i18n("Back"));
+    _back->setToolTip(keys::ShortcutTable::tooltip(i18n("Back"), keys::ShortcutId::UpOneLevel));
+    connect(_back, &QToolButton::clicked, this, [this] { WayBack::up(this); });
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    row->insertWidget(0, _back);
+    row->insertSpacing(1, backGap);
+    _userPopUp->goOneLevelUp();
+    fitClock();
+}
+
+int PageHeader::leadingWidth() const {
+    return (_back ? laidOutWidth(_back) + backGap : 0) +
+           (_icon->isHidden() ? 0 : laidOutWidth(_icon));
+}
+
 QSize PageHeader::minimumSizeHint() const {
-    const int width = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    const int width = leadingWidth() + clockGap + laidOutWidth(_userPopUp) + clockGap;
     return {width, QWidget::minimumSizeHint().height()};
 }
 
@@ -80,7 +112,9 @@ void PageHeader::fitClock() {
          {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_clock),
           static_cast<QWidget *>(_userPopUp), static_cast<QWidget *>(_connection->text())})
         part->ensurePolished();
-    int fixed = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    if (_back)
+        _back->ensurePolished();
+    int fixed = clockGap + laidOutWidth(_userPopUp) + clockGap;
     // The connection's sign comes before the clock and the title's size: it
     // says what the page can do. Its icon at least always has its room.
     const bool away = !_connection->isHidden();
@@ -94,6 +128,15 @@ void PageHeader::fitClock() {
         signWidth = laidOutWidth(_connection) + clockGap;
         fixed += signWidth;
     }
+    // Beside a Back button the page's icon gives way before the title is cut:
+    // the title says what the page is as well.
+    if (_back) {
+        _icon->setVisible(true);
+        setTitleSize(titleSizes[std::size(titleSizes) - 1]);
+        _title->setText(_titleText);
+        _icon->setVisible(width() - fixed - leadingWidth() >= _title->sizeHint().width());
+    }
+    fixed += leadingWidth();
     if (layout())
         layout()->invalidate();
     // The title takes a smaller size on a narrow window, and is cut only when

@@ -5,6 +5,7 @@
 class ConnectionIndicator;
 class QLabel;
 class QSpacerItem;
+class QToolButton;
 class UserPopUp;
 struct AppContext;
 namespace page_header {
@@ -26,6 +27,12 @@ public:
     PageHeader(const AppContext &context, const QString &iconPath, const QString &title,
                QWidget *parent = nullptr);
 
+    // For a page below a list (a stored document, an editor): a Back button
+    // before the icon, and the way back goes one level up without asking.
+    void offerWayUp();
+    // The Back button; null unless offered.
+    QToolButton *backButton() const { return _back; }
+
     QLabel *icon() const { return _icon; }
     QLabel *title() const { return _title; }
     page_header::Clock *clock() const { return _clock; }
@@ -43,8 +50,11 @@ protected:
 
 private:
     void fitClock();
+    // The Back button, when offered, and the icon.
+    int leadingWidth() const;
     void setTitleSize(int points);
 
+    QToolButton *_back = nullptr;
     QLabel *_icon;
     QString _titleText;
     QLabel *_title;

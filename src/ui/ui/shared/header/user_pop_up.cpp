@@ -96,8 +96,13 @@ protected:
         QPainterPath circle;
         circle.addEllipse(QRectF(rect()));
         painter.setClipPath(circle);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        if (!_picture.isNull()) {
+        // Initials stand on a plain disc of their own, never over a picture.
+        if (!_initials.isEmpty()) {
+            painter.fillRect(rect(), AppTheme::primary);
+        } else {
+            painter.fillRect(rect(), palette().color(QPalette::Window));
+        }
+        if (!_picture.isNull() && _initials.isEmpty()) {
             // Cover: fill the circle, cutting what sticks out.
             const QSize scaled = _picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
             const QRect target(
@@ -177,7 +182,7 @@ UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
         Q_UNUSED(state)
         build();
     });
-    keys::PageShortcuts::bind(this, keys::ShortcutId::LeavePage, [this] { askBeforeGoingBack(); });
+    keys::PageShortcuts::bind(this, keys::ShortcutId::LeavePage, [this] { wayBack(); });
     // The mouse's back button reaches whatever widget is under it: the
     // header hears it for the whole window.
     qApp->installEventFilter(this);
@@ -185,16 +190,16 @@ UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
 }
 
 bool UserPopUp::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease && _asksOnTheWayBack &&
+    if (event->type() == QEvent::MouseButtonRelease && _wayBack != WayBackRule::thePagesOwn &&
         static_cast<QMouseEvent *>(event)->button() == Qt::BackButton && watched->isWidgetType() &&
         isVisible() && static_cast<QWidget *>(watched)->window() == window()) {
-        askBeforeGoingBack();
+        wayBack();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void UserPopUp::askBeforeGoingBack() {
+void UserPopUp::wayBack() {
     if (_backQuestion)
         return;
     // A dialog over the page that is not modal leaves the window its keys: the
@@ -209,15 +214,30 @@ void UserPopUp::askBeforeGoingBack() {
             over->reject();
         return;
     }
+    if (_wayBack == WayBackRule::oneLevelUp)
+        WayBack::up(this);
+    else
+        askBeforeGoingBack();
+}
+
+void UserPopUp::askBeforeGoingBack() {
+    if (_backQuestion)
+        return;
     _backQuestion = QuestionDialog::ask(
         this, {.titleKey = QStringLiteral("Sign out"), .textKey = QStringLiteral("Quit")},
         [this] { WayBack::go(this); });
 }
 
 void UserPopUp::leaveTheWayBackToThePage() {
-    _asksOnTheWayBack = false;
+    _wayBack = WayBackRule::thePagesOwn;
     const QString name = keys::ShortcutTable::of(keys::ShortcutId::LeavePage).name;
     qDeleteAll(findChildren<QShortcut *>(name, Qt::FindDirectChildrenOnly));
+}
+
+void UserPopUp::goOneLevelUp() {
+    leaveTheWayBackToThePage();
+    _wayBack = WayBackRule::oneLevelUp;
+    keys::PageShortcuts::bind(this, keys::ShortcutId::UpOneLevel, [this] { wayBack(); });
 }
 
 QAction *UserPopUp::addEntry(const QString &text, const QString &style) {

@@ -23,7 +23,8 @@ class QToolButton;
 // whenever the user's profile state changes, and redraws from the in-memory current user. While a
 // new profile photo uploads it shows a progress circle instead. The way back
 // from its page (Esc, Alt+Left, the Back key, the mouse's back button) asks
-// first whether to leave.
+// first whether to leave a list or settings page, and goes one level up from a
+// page below a list.
 class UserPopUp : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +58,12 @@ public:
     // For a page with a way back of its own, which asks nothing: the header
     // gives its keys up.
     void leaveTheWayBackToThePage();
+    // For a page below a list (a stored document, an editor): the way back
+    // asks nothing and goes one level up (WayBack::up).
+    void goOneLevelUp();
+    // The way back as its keys and the mouse's back button take it: a dialog
+    // over the page closes first; then the question, or the level up.
+    void wayBack();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,5 +90,6 @@ private:
     QString _photoAddress;
     QImage _photo;
     QPointer<QDialog> _backQuestion;
-    bool _asksOnTheWayBack = true;
+    enum class WayBackRule { askFirst, oneLevelUp, thePagesOwn };
+    WayBackRule _wayBack = WayBackRule::askFirst;
 };

@@ -92,6 +92,12 @@ const QList<Shortcut> &ShortcutTable::all() {
           QKeySequence(Qt::Key_Back)},
          QStringLiteral("shortcut_leave_page"),
          {HeaderPages}},
+        {ShortcutId::UpOneLevel,
+         QStringLiteral("upOneLevel"),
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
+          QKeySequence(Qt::Key_Back)},
+         QStringLiteral("shortcut_up_one_level"),
+         {BelowAList}},
         {ShortcutId::CloseDialog,
          QStringLiteral("closeDialog"),
          {QKeySequence(Qt::Key_Escape)},
@@ -110,9 +116,9 @@ const Shortcut &ShortcutTable::of(ShortcutId id) {
 }
 
 const QList<ShortcutPage> &ShortcutTable::pages() {
-    static const QList<ShortcutPage> order{Everywhere,    NewOrder,    EditOrder, NewInvoice,
-                                           NewCreditNote, Orders,      Invoices,  CreditNotes,
-                                           ErrorPage,     HeaderPages, Dialogs};
+    static const QList<ShortcutPage> order{Everywhere,    NewOrder,    EditOrder,  NewInvoice,
+                                           NewCreditNote, Orders,      Invoices,   CreditNotes,
+                                           ErrorPage,     HeaderPages, BelowAList, Dialogs};
     return order;
 }
 
@@ -138,6 +144,8 @@ QString ShortcutTable::pageTitleKey(ShortcutPage page) {
         return QStringLiteral("shortcut_page_error");
     case HeaderPages:
         return QStringLiteral("shortcut_page_header");
+    case BelowAList:
+        return QStringLiteral("shortcut_page_below_list");
     case Dialogs:
         return QStringLiteral("shortcut_page_dialogs");
     }

@@ -20,7 +20,8 @@ enum class ShortcutId {
     FewerUnits,    // one unit fewer on the focused line
     RemoveLine,    // the focused line out of the document
     Back,          // the page's way back
-    LeavePage,     // the way back from a page with a header, asked first
+    LeavePage,     // the way back from a list or settings page, asked first
+    UpOneLevel,    // the way back from a page below a list, to the list
     CloseDialog,   // a dialog or pop-up closes (the toolkit's own key)
 };
 
@@ -35,7 +36,8 @@ enum class ShortcutPage {
     Invoices,
     CreditNotes,
     ErrorPage,
-    HeaderPages, // every page that shows the page header
+    HeaderPages, // the list and settings pages, under the page header
+    BelowAList,  // a stored document and the editors, below their list
     Dialogs,
 };
 

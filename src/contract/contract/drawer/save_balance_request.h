@@ -17,6 +17,7 @@ struct SaveBalanceRequest {
     std::optional<QDateTime> date{};
     std::optional<QString> selectedUser{};
 
+    static SaveBalanceRequest fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const SaveBalanceRequest &) const = default;
 };

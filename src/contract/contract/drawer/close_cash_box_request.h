@@ -14,6 +14,7 @@ struct CloseCashBoxRequest {
     std::optional<double> countedCash{};
     std::optional<QString> selectedUser{};
 
+    static CloseCashBoxRequest fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const CloseCashBoxRequest &) const = default;
 };
