@@ -2,6 +2,7 @@
 #include "new_invoice_screen.h"
 #include "notification_bars.h"
 
+#include "app/my_app.h"
 #include "domain/invoices/new_invoice_bloc.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/order_editor/order_details.h"
@@ -65,14 +66,14 @@ private Q_SLOTS:
         CreateInvoiceRequest changed = NewInvoiceScreen::cashPayment(bloc->model());
         changed.products.first().quantity += 1;
         bloc->add(CreateInvoiceEvent(changed));
-        const QString reason = "an invoice made from it bills that line as it is.";
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::any_of(barTexts(_program.window()).cbegin(), barTexts(_program.window()).cend(),
-                        [&reason](const QString &bar) {
-                            return bar.startsWith("Order 001-002-000000009 keeps ") &&
-                                   bar.endsWith(reason);
-                        }),
-            10000);
+        const auto refused = [this] {
+            const QStringList bars = barTexts(_program.window());
+            return std::any_of(bars.cbegin(), bars.cend(), [](const QString &bar) {
+                return bar.startsWith("Order 001-002-000000009 keeps ") &&
+                       bar.endsWith("an invoice made from it bills that line as it is.");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(refused(), 10000);
         QVERIFY(!bloc->model().invoiceHeaderId);
 
         bloc->add(CreateInvoiceEvent(NewInvoiceScreen::cashPayment(bloc->model())));

@@ -12,6 +12,7 @@
 #include "ui/order_editor/orders_table.h"
 #include "ui/order_editor/search_bar.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
