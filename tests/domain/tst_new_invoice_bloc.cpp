@@ -394,13 +394,23 @@ private Q_SLOTS:
         QCOMPARE(model(), NewInvoiceStateModel{});
     }
 
-    // A line change without rows of its own still reprices from the kept rows.
+    // The kept rows still price a line added after a local change: bread
+    // added beside the orders' bread is a line of its own, priced by its units
+    // (the orders' line stays as it was stored).
     void keptRangesStillPrice() {
         convertTwoOrders();
         bloc()->add(AddInvoiceSellerEvent(seller(8, "Pedro")));
         _recorder.settle();
-        post(AddInvoiceProductEvent(model().products.first().product, 2, 5, model().pricesList));
-        const OrderProductModel bread = model().products.first();
+        const OrderProductModel ordered = model().products.first();
+        post(AddInvoiceProductEvent(ordered.product, 2, 5, model().pricesList));
+        QCOMPARE(model().products.first(), ordered);
+        OrderProductModel bread = model().products.last();
+        QCOMPARE(bread.quantity, 2.0);
+        QCOMPARE(bread.price, 1.2);
+        QCOMPARE(bread.discountPercent, 5.0);
+        post(order_editor::SetLineQuantityEvent(model().products.idAt(2), 6));
+        QCOMPARE(model().products.first(), ordered);
+        bread = model().products.last();
         QCOMPARE(bread.quantity, 6.0);
         QCOMPARE(bread.price, 1.0);
         QCOMPARE(bread.discountPercent, 10.0);
