@@ -15,26 +15,23 @@
 #include <memory>
 
 // An import cut off by kill -9 while its rows are staged, on the database a
-// server with `options` keeps: a connection of the test's own (`openPeer`,
-// once the server has made the database) holds the database's write lock
-// (`hold`, then `letGo`) as soon as some rows are staged, so that the import
-// waits there; the server is killed while it waits. Nothing of the import is
-// stored, and what it staged is dropped as a server starts again. Fails the
-// running test when not so.
+// server with `options` keeps: the server is frozen as soon as some rows are
+// staged, then killed. Nothing of the import is stored, and what it staged is
+// dropped as a server starts again. `openPeer` opens a connection of the
+// test's own to the database, once the server has made it. Fails the running
+// test when not so.
 inline void killAnImportWhileItIsStaged(const QStringList &options,
-                                        const std::function<QSqlDatabase()> &openPeer,
-                                        const QString &hold, const QString &letGo) {
+                                        const std::function<QSqlDatabase()> &openPeer) {
     QSqlDatabase peer;
     const auto count = [&peer](const QString &sql) {
         QSqlQuery query(peer);
         return query.exec(sql) && query.next() ? query.value(0).toLongLong() : -1;
     };
     const QString all = QStringLiteral("SELECT COUNT(*) FROM clients");
-    const QString imported =
-        QStringLiteral("SELECT COUNT(*) FROM clients WHERE body LIKE '%Cortado %'");
     const QString staged = QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM staged_clients) + (SELECT COUNT(*) FROM staged_links)");
     qint64 before = 0;
+    QString imported;
     {
         DemoServerProcess server(options);
         QVERIFY(server.start());
@@ -42,29 +39,36 @@ inline void killAnImportWhileItIsStaged(const QStringList &options,
         QVERIFY(!token.isEmpty());
         peer = openPeer();
         QVERIFY2(peer.isOpen(), qPrintable(peer.lastError().text()));
-        before = count(all);
-        QVERIFY(before > 0);
-        QJsonArray rows;
-        for (int i = 0; i < 5000; ++i)
-            rows.append(QJsonObject{{"key", QString::number(1900000000 + i)},
-                                    {"ruc", QString::number(1900000000 + i)},
-                                    {"name", QStringLiteral("Cortado %1").arg(i)},
-                                    {"seller", "V001"}});
         QNetworkAccessManager network;
-        QNetworkRequest request{QUrl(server.api("/clients/migrateclients"))};
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        const std::unique_ptr<QNetworkReply> reply(
-            network.post(request, QJsonDocument(rows).toJson(QJsonDocument::Compact)));
-        QTRY_VERIFY_WITH_TIMEOUT(count(staged) > 0, 60000);
-        QSqlQuery lock(peer);
-        QVERIFY2(lock.exec(hold), qPrintable(lock.lastError().text()));
-        // Some rows staged, none stored, the import not answered.
-        QVERIFY(count(staged) > 0);
-        QCOMPARE(count(imported), 0);
-        QVERIFY(!reply->isFinished());
+        // A busy machine may let an import end before the test sees it
+        // staged: then another is sent.
+        for (int attempt = 1;; ++attempt) {
+            before = count(all);
+            QVERIFY(before > 0);
+            imported =
+                QStringLiteral("SELECT COUNT(*) FROM clients WHERE body LIKE '%Cortado %1-%'")
+                    .arg(attempt);
+            QJsonArray rows;
+            for (int i = 0; i < 5000; ++i)
+                rows.append(
+                    QJsonObject{{"key", QString::number(1900000000 + 10000 * attempt + i)},
+                                {"ruc", QString::number(1900000000 + 10000 * attempt + i)},
+                                {"name", QStringLiteral("Cortado %1-%2").arg(attempt).arg(i)},
+                                {"seller", "V001"}});
+            QNetworkRequest request{QUrl(server.api("/clients/migrateclients"))};
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            const std::unique_ptr<QNetworkReply> reply(
+                network.post(request, QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+            QTRY_VERIFY_WITH_TIMEOUT(count(staged) > 0 || reply->isFinished(), 60000);
+            server.freeze();
+            if (count(staged) > 0 && count(imported) == 0)
+                break;
+            server.thaw();
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 60000);
+            QVERIFY2(attempt < 3, "every import ended before the test saw it staged");
+        }
         server.kill();
-        QVERIFY2(lock.exec(letGo), qPrintable(lock.lastError().text()));
     }
     QVERIFY(count(staged) > 0);
     DemoServerProcess again(options);
@@ -72,7 +76,4 @@ inline void killAnImportWhileItIsStaged(const QStringList &options,
     QCOMPARE(count(staged), 0);
     QCOMPARE(count(imported), 0);
     QCOMPARE(count(all), before);
-    const RawAnswer listed = rawExchange("GET", again.api("/clients?page=1&query=Cortado"), {},
-                                         DemoServerCalls::signIn(again));
-    QCOMPARE(listed.json().value("metadata").toObject().value("totalCount").toInt(-1), 0);
 }

@@ -219,8 +219,7 @@ private Q_SLOTS:
                 peer.setDatabaseName(data);
                 peer.open();
                 return peer;
-            },
-            QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("ROLLBACK"));
+            });
         QSqlDatabase::removeDatabase(QStringLiteral("peer"));
     }
 

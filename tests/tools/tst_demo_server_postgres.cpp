@@ -259,10 +259,7 @@ private Q_SLOTS:
                 peer.setDatabaseName(place.path().mid(1));
                 peer.open();
                 return peer;
-            },
-            // The lock every server takes for a write ("KELO").
-            QStringLiteral("SELECT pg_advisory_lock(1262832719)"),
-            QStringLiteral("SELECT pg_advisory_unlock(1262832719)"));
+            });
         QSqlDatabase::removeDatabase(QStringLiteral("peer"));
     }
 
