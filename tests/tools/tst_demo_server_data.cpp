@@ -211,15 +211,13 @@ private Q_SLOTS:
     // drops what it staged at its next start.
     void aKilledImportLeavesNothing() {
         const QString data = _folder.filePath(QStringLiteral("killed-import.db"));
-        killAnImportWhileItIsStaged(
-            {QStringLiteral("--data"), data},
-            [&data] {
-                QSqlDatabase peer =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peer"));
-                peer.setDatabaseName(data);
-                peer.open();
-                return peer;
-            });
+        killAnImportWhileItIsStaged({QStringLiteral("--data"), data}, [&data] {
+            QSqlDatabase peer =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peer"));
+            peer.setDatabaseName(data);
+            peer.open();
+            return peer;
+        });
         QSqlDatabase::removeDatabase(QStringLiteral("peer"));
     }
 

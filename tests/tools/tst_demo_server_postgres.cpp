@@ -247,19 +247,17 @@ private Q_SLOTS:
         QString why;
         QVERIFY2(_cluster.createDatabase(QStringLiteral("killed"), &why), qPrintable(why));
         const QString data = _cluster.connection(QStringLiteral("killed"));
-        killAnImportWhileItIsStaged(
-            {QStringLiteral("--data"), data},
-            [&data] {
-                const QUrl place(data);
-                QSqlDatabase peer =
-                    QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("peer"));
-                peer.setHostName(place.host());
-                peer.setPort(place.port());
-                peer.setUserName(place.userName());
-                peer.setDatabaseName(place.path().mid(1));
-                peer.open();
-                return peer;
-            });
+        killAnImportWhileItIsStaged({QStringLiteral("--data"), data}, [&data] {
+            const QUrl place(data);
+            QSqlDatabase peer =
+                QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("peer"));
+            peer.setHostName(place.host());
+            peer.setPort(place.port());
+            peer.setUserName(place.userName());
+            peer.setDatabaseName(place.path().mid(1));
+            peer.open();
+            return peer;
+        });
         QSqlDatabase::removeDatabase(QStringLiteral("peer"));
     }
 
