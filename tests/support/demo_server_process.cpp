@@ -86,6 +86,18 @@ void DemoServerProcess::kill() {
     _process.waitForFinished(5000);
 }
 
+void DemoServerProcess::freeze() {
+#if defined(Q_OS_LINUX)
+    ::kill(pid_t(_process.processId()), SIGSTOP);
+#endif
+}
+
+void DemoServerProcess::thaw() {
+#if defined(Q_OS_LINUX)
+    ::kill(pid_t(_process.processId()), SIGCONT);
+#endif
+}
+
 bool DemoServerProcess::restart() {
     kill();
     _port = QString::number(QUrl(_url).port());

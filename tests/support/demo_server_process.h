@@ -29,6 +29,10 @@ public:
     bool awaitAddress();
     // Stops it at once, as a crash or a power cut would (SIGKILL), and waits until it is gone.
     void kill();
+    // Freezes it where it is (SIGSTOP), as a machine that stops answering
+    // would, until it is killed or let go on (SIGCONT). Linux only.
+    void freeze();
+    void thaw();
     // Kills it and starts it again on the same port, with the same arguments
     // (its data with it, when it keeps them in a file).
     bool restart();

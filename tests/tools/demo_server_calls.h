@@ -31,11 +31,22 @@ inline QStringList beforeTheJoinedTextsStep() {
 }
 
 // The SQLite statements that take a database back to before the step that
-// marks the orders waiting in the kitchen (step 13), without changing its
-// schema version.
+// makes the imports' staged tables and the tables' versions (step 15),
+// without changing its schema version.
+inline QStringList beforeTheStagedImportsStep() {
+    QStringList statements{QStringLiteral("DROP TABLE staged_links"),
+                           QStringLiteral("DROP TABLE table_versions")};
+    for (const char *table : {"families", "parameters", "clients", "products", "pricesRange"})
+        statements.append(QStringLiteral("DROP TABLE staged_%1").arg(QLatin1String(table)));
+    return statements;
+}
+// The SQLite statements that take a database back to before the step that
+// marks the orders waiting in the kitchen (step 13) and the steps after it,
+// without changing its schema version.
 inline QStringList beforeTheKitchenStep() {
-    return {QStringLiteral("DROP INDEX orders_kitchen_waiting"),
-            QStringLiteral("ALTER TABLE orders DROP COLUMN kitchen_waiting")};
+    return beforeTheStagedImportsStep() +
+           QStringList{QStringLiteral("DROP INDEX orders_kitchen_waiting"),
+                       QStringLiteral("ALTER TABLE orders DROP COLUMN kitchen_waiting")};
 }
 
 // The SQLite statements that take a database back to before the step that

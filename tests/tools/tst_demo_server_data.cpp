@@ -1,4 +1,5 @@
 #include "demo_server_calls.h"
+#include "interrupted_import.h"
 
 #include "platform/json/json.h"
 #include "records/orders/edit_order_state_model.h"
@@ -204,6 +205,20 @@ private Q_SLOTS:
         const QSet<qint64> listed = listedOrders(after, signIn(after));
         for (qint64 id : acknowledged)
             QVERIFY2(listed.contains(id), qPrintable(QString::number(id)));
+    }
+
+    // A server killed while an import is staged stores nothing of it, and
+    // drops what it staged at its next start.
+    void aKilledImportLeavesNothing() {
+        const QString data = _folder.filePath(QStringLiteral("killed-import.db"));
+        killAnImportWhileItIsStaged({QStringLiteral("--data"), data}, [&data] {
+            QSqlDatabase peer =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peer"));
+            peer.setDatabaseName(data);
+            peer.open();
+            return peer;
+        });
+        QSqlDatabase::removeDatabase(QStringLiteral("peer"));
     }
 
     // An order keeps the taxes and the client's discount it was priced with:

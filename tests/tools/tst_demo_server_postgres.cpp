@@ -1,4 +1,5 @@
 #include "demo_server_calls.h"
+#include "interrupted_import.h"
 #include "postgres_cluster.h"
 
 #include <QJsonArray>
@@ -73,10 +74,14 @@ struct Step {
     QByteArray verb;
     QString path;
     QJsonObject body;
+    QJsonArray rows = {}; // an import's body instead
+    QByteArray sent() const {
+        return rows.isEmpty() ? json(body) : QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    }
 };
 
 // Writes of every kind a list shows: a client, renamed; orders with lines,
-// one changed and one cancelled; a seller.
+// one changed and one cancelled; a seller; an import of clients.
 QList<Step> writes() {
     const auto line = [](int product, double quantity) {
         return QJsonObject{
@@ -105,6 +110,21 @@ QList<Step> writes() {
          {{"id", 8}, {"clientId", 31}, {"products", QJsonArray{line(5, 4)}}}},
         {"POST", "/orders/delete", {{"id", 9}}},
         {"POST", "/sellers/create", {{"name", "Óscar Tenorio"}, {"sellerKey", "V777"}}},
+        // An import that renames the client of two orders and adds one.
+        {"POST",
+         "/clients/migrateclients",
+         {},
+         {QJsonObject{{"key", "1710034065"},
+                      {"ruc", "1710034065"},
+                      {"name", "Ñusta Ábalos Importada"},
+                      {"city", "Cotacachi"},
+                      {"seller", "V777"}},
+          QJsonObject{{"key", "1710034066"},
+                      {"ruc", "1710034066"},
+                      {"name", "Anaí Pérez Ñacato"},
+                      {"city", "Otavalo"},
+                      {"seller", "V001"},
+                      {"secondSeller", "V777"}}}},
     };
 }
 
@@ -116,6 +136,7 @@ const QStringList lists{
     "/clients?page=9&orderBy=City&orderType=asc",
     "/clients?page=1&query=NUÑEZ",
     "/clients?page=1&query=an",
+    "/clients?page=1&query=importada",
     "/products?page=1",
     "/products?page=2&orderBy=Price&orderType=desc",
     "/products?page=1&query=de%20mora",
@@ -129,6 +150,7 @@ const QStringList lists{
     "/orders?page=1&orderBy=Order.Total&orderType=desc",
     "/orders?page=1&query=p%C3%A9rez",
     "/orders?page=1&query=ab",
+    "/orders?page=1&query=importada",
     "/orders?page=1&query=cancel",
     "/orders/invoiceSearch?page=1&query=ca%C3%B1ar",
     "/invoices?page=1",
@@ -201,7 +223,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 14); // the last step keeps the account links' tokens hashed
+                 15); // the last step stages the imports
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());
@@ -217,6 +239,26 @@ private Q_SLOTS:
             rawExchange("GET", again.api("/orders?page=1"), {}, token).json();
         QCOMPARE(listed["metadata"]["totalCount"].toInt(), 13);
         QCOMPARE(listed["orders"][0]["order"]["id"].toInteger(), id);
+    }
+
+    // A server killed while an import is staged stores nothing of it, and
+    // drops what it staged at its next start.
+    void aKilledImportLeavesNothing() {
+        QString why;
+        QVERIFY2(_cluster.createDatabase(QStringLiteral("killed"), &why), qPrintable(why));
+        const QString data = _cluster.connection(QStringLiteral("killed"));
+        killAnImportWhileItIsStaged({QStringLiteral("--data"), data}, [&data] {
+            const QUrl place(data);
+            QSqlDatabase peer =
+                QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("peer"));
+            peer.setHostName(place.host());
+            peer.setPort(place.port());
+            peer.setUserName(place.userName());
+            peer.setDatabaseName(place.path().mid(1));
+            peer.open();
+            return peer;
+        });
+        QSqlDatabase::removeDatabase(QStringLiteral("peer"));
     }
 
     void theListsAnswerAsOnSqlite() {
@@ -236,9 +278,9 @@ private Q_SLOTS:
         QVERIFY(_postgres);
         for (const Step &step : writes()) {
             const RawAnswer onSqlite =
-                rawExchange(step.verb, _sqlite->api(step.path), json(step.body), _sqliteToken);
+                rawExchange(step.verb, _sqlite->api(step.path), step.sent(), _sqliteToken);
             const RawAnswer onPostgres =
-                rawExchange(step.verb, _postgres->api(step.path), json(step.body), _postgresToken);
+                rawExchange(step.verb, _postgres->api(step.path), step.sent(), _postgresToken);
             QVERIFY2(onSqlite.status == 200, qPrintable(step.path + u' ' + onSqlite.text()));
             QVERIFY2(onPostgres.status == 200, qPrintable(step.path + u' ' + onPostgres.text()));
         }

@@ -5,6 +5,7 @@
 #include "http/password_hash.h"
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
+#include "resources/imports/staged_import.h"
 #include "resources/routes.h"
 #include "store/database.h"
 #include "store/store.h"
@@ -17,6 +18,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPasswordDigestor>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 
@@ -162,6 +164,56 @@ private:
 
 int statusOf(const QNetworkReply &reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// `count` clients to import, named "Importado N"; the last `unknownSellers`
+// name a seller there is not.
+QJsonArray importedClients(int count, int unknownSellers = 0) {
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject row{{"key", QString::number(1700000000 + i)},
+                        {"ruc", QString::number(1700000000 + i)},
+                        {"name", QStringLiteral("Importado %1").arg(i)},
+                        {"seller", "V001"}};
+        if (i >= count - unknownSellers)
+            row.insert("seller", "V999");
+        rows.append(row);
+    }
+    return rows;
+}
+
+// Holds an import after each of its staging writes of `rowsPerWrite` rows
+// until the test lets it go; as it goes, the imports stage as they did.
+class HeldStaging {
+public:
+    explicit HeldStaging(int rowsPerWrite) {
+        StagedImport::setStagingForTests(rowsPerWrite, [this] {
+            _written.release();
+            _gate.acquire();
+        });
+    }
+    ~HeldStaging() { StagedImport::setStagingForTests(250, {}); }
+    // Staging writes done so far.
+    int written() const { return _written.available(); }
+    void letGo() { _gate.release(100000); }
+
+private:
+    QSemaphore _written;
+    QSemaphore _gate;
+};
+
+qint64 countOf(Store &store, const char *sql) {
+    return store.value(QString::fromLatin1(sql), {}).toLongLong();
+}
+
+qint64 importedCount(Store &store) {
+    return store.value("SELECT COUNT(*) FROM clients WHERE body LIKE ?", {"%Importado %"})
+        .toLongLong();
+}
+
+qint64 stagedCount(Store &store) {
+    return countOf(store, "SELECT COUNT(*) FROM staged_clients") +
+           countOf(store, "SELECT COUNT(*) FROM staged_links");
 }
 
 QJsonObject smallOrder() {
@@ -569,6 +621,103 @@ private Q_SLOTS:
                      .value("SELECT COUNT(*) FROM clients WHERE body LIKE ?", {"%Importado %"})
                      .toLongLong(),
                  0);
+    }
+
+    // An import is checked outside the writer and staged in short writes:
+    // a cashier's write is answered between two of them, and what is staged
+    // is seen by no one until the import is stored whole.
+    void aWriteIsAnsweredWhileAnImportIsStaged() {
+        HeldStaging staging(10);
+        ServerHere server;
+        QVERIFY(server.start());
+        const auto letGo = qScopeGuard([&staging] { staging.letGo(); });
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        const auto import = server.post("/clients/migrateclients", importedClients(100), token);
+        QTRY_VERIFY_WITH_TIMEOUT(staging.written() >= 1, 30000);
+        const auto order = server.post("/orders/create", smallOrder(), token);
+        QTRY_VERIFY_WITH_TIMEOUT(order->isFinished(), 30000);
+        QCOMPARE(statusOf(*order), 200);
+        QVERIFY(!import->isFinished());
+        QCOMPARE(importedCount(server.store()), 0);
+        QVERIFY(stagedCount(server.store()) > 0);
+        staging.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(import->isFinished(), 30000);
+        QCOMPARE(statusOf(*import), 200);
+        QCOMPARE(importedCount(server.store()), 100);
+        QCOMPARE(
+            countOf(server.store(),
+                    "SELECT COUNT(*) FROM links l JOIN clients c ON c.seq = l.seq WHERE "
+                    "l.tbl = 'clients' AND l.name = 'sellerId' AND c.body LIKE '%Importado %'"),
+            100);
+        QCOMPARE(stagedCount(server.store()), 0);
+    }
+
+    // An import refused by a row late in it, cut by a failure between its
+    // writes, or ended by a stop, leaves nothing stored and nothing staged.
+    void aFailedImportLeavesNothing_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a row late in it names no seller") << "row" << 404;
+        QTest::newRow("a failure between its writes") << "write" << 500;
+        QTest::newRow("a stop between its writes") << "stop" << 503;
+    }
+    void aFailedImportLeavesNothing() {
+        QFETCH(QString, failure);
+        QFETCH(int, status);
+        std::atomic<int> writes{0};
+        StagedImport::setStagingForTests(100, [&writes, failure] {
+            if (++writes == 3 && failure == "write")
+                throw std::runtime_error("the disk went away");
+        });
+        const auto reset = qScopeGuard([] { StagedImport::setStagingForTests(250, {}); });
+        ServerHere server;
+        QVERIFY(server.start());
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        std::unique_ptr<QNetworkReply> import;
+        if (failure == "stop") {
+            HeldStaging staging(100);
+            const auto letGo = qScopeGuard([&staging] { staging.letGo(); });
+            import = server.post("/clients/migrateclients", importedClients(1000), token);
+            QTRY_VERIFY_WITH_TIMEOUT(staging.written() >= 1, 30000);
+            bool stopped = false;
+            server.api().stop(1h, [&stopped] { stopped = true; });
+            staging.letGo();
+            QTRY_VERIFY_WITH_TIMEOUT(stopped, 30000);
+        } else {
+            import = server.post("/clients/migrateclients",
+                                 importedClients(1000, failure == "row" ? 1 : 0), token);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(import->isFinished(), 30000);
+        QCOMPARE(statusOf(*import), status);
+        const QString text = QString::fromUtf8(import->readAll());
+        if (failure == "row")
+            QVERIFY2(text.contains("Row 1000:"), qPrintable(text));
+        QCOMPARE(importedCount(server.store()), 0);
+        QCOMPARE(stagedCount(server.store()), 0);
+    }
+
+    // Two imports of the same list at once, both checked before either is
+    // stored: the second sees the first stored and replaces its rows rather
+    // than storing every code twice.
+    void twoImportsOfOneListStoreItOnce() {
+        HeldStaging staging(10);
+        ServerHere server;
+        QVERIFY(server.start());
+        const auto letGo = qScopeGuard([&staging] { staging.letGo(); });
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        const auto first = server.post("/clients/migrateclients", importedClients(50), token);
+        const auto second = server.post("/clients/migrateclients", importedClients(50), token);
+        // Each has staged its first write: both were checked on the store without the other.
+        QTRY_VERIFY_WITH_TIMEOUT(staging.written() >= 2, 30000);
+        staging.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(first->isFinished() && second->isFinished(), 30000);
+        QCOMPARE(statusOf(*first), 200);
+        QCOMPARE(statusOf(*second), 200);
+        QCOMPARE(importedCount(server.store()), 50);
+        QCOMPARE(stagedCount(server.store()), 0);
     }
 
     void refreshTokensExpire() {

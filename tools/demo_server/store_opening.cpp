@@ -133,6 +133,10 @@ std::unique_ptr<Store> openStore(const StoreStart &start, QString *error, QStrin
         try {
             store->begin();
             VoucherPictures::keyStored(*store);
+            // An import cut off (the process killed, the machine off) left
+            // rows staged that nothing will publish. Another server of the
+            // database staging now finds its rows gone and checks again.
+            store->dropAllStaged();
             store->commit();
         } catch (const std::exception &failure) {
             store->rollback();

@@ -17,8 +17,9 @@ class ReceivedRequest;
 
 // Slow work a request does outside its transaction (Call::outside), each kind
 // on a few threads of its own (FairQueue), so that neither the writer nor the
-// readers wait for it and one kind does not queue behind the other.
-enum class SlowWork { Hashing, Printing };
+// readers wait for it and one kind does not queue behind the other. An
+// import's checks are slow work too, and its staging (ApiServer::writeBetween).
+enum class SlowWork { Hashing, Printing, Importing };
 
 // One request as a handler sees it: the identifier at the end of its path, the
 // signed-in user, the list query and the JSON body.

@@ -18,6 +18,7 @@
 #include <QHttpServerResponder>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -39,20 +40,28 @@ constexpr int attempts = 5;
 // between runs asks again): past them it is told to try again.
 constexpr int slowRoundsAllowed = 4;
 
-// The stop flag of the server whose work runs on this thread.
+// The stop flag of the server whose work runs on this thread, and the
+// server whose slow work runs on it.
 thread_local const std::atomic<bool> *stopFlag = nullptr;
+thread_local ApiServer *slowWorkServer = nullptr;
 
-// Points this thread at `flag` while it runs one piece of a server's work.
+// Points this thread at `flag` while it runs one piece of a server's work,
+// and at `server` while it runs its slow work.
 class StopScope {
 public:
-    explicit StopScope(const std::atomic<bool> &flag)
-        : _before(std::exchange(stopFlag, &flag)) {}
-    ~StopScope() { stopFlag = _before; }
+    explicit StopScope(const std::atomic<bool> &flag, ApiServer *server = nullptr)
+        : _before(std::exchange(stopFlag, &flag))
+        , _serverBefore(std::exchange(slowWorkServer, server)) {}
+    ~StopScope() {
+        stopFlag = _before;
+        slowWorkServer = _serverBefore;
+    }
     StopScope(const StopScope &) = delete;
     StopScope &operator=(const StopScope &) = delete;
 
 private:
     const std::atomic<bool> *_before;
+    ApiServer *_serverBefore;
 };
 
 // "//api/v1/clients/" (an address typed with a final "/") is "/api/v1/clients".
@@ -115,12 +124,24 @@ ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QOb
 void ApiServer::setSlowWorkThreads(int hashing, int printing) {
     // The prints one address may have waiting: a shop's tills behind one proxy.
     constexpr int printsWaitingPerAddress = 16;
+    // Imports come from an office, a few at a time; each is checked whole on
+    // a thread of its own.
+    constexpr int importsWaitingPerAddress = 4;
     _hashing = std::make_unique<FairQueue>(hashing, hashesWaitingPerAddress);
     _printing = std::make_unique<FairQueue>(printing, printsWaitingPerAddress);
+    _importing = std::make_unique<FairQueue>(2, importsWaitingPerAddress);
 }
 
 FairQueue &ApiServer::queueOf(SlowWork kind) const {
-    return kind == SlowWork::Hashing ? *_hashing : *_printing;
+    switch (kind) {
+    case SlowWork::Hashing:
+        return *_hashing;
+    case SlowWork::Printing:
+        return *_printing;
+    case SlowWork::Importing:
+        break;
+    }
+    return *_importing;
 }
 
 ApiServer::~ApiServer() {
@@ -132,7 +153,7 @@ ApiServer::~ApiServer() {
             pool->clear();
             pool->waitForDone();
         }
-        for (FairQueue *queue : {_hashing.get(), _printing.get()}) {
+        for (FairQueue *queue : {_hashing.get(), _printing.get(), _importing.get()}) {
             queue->clear();
             queue->waitForDone();
         }
@@ -141,6 +162,56 @@ ApiServer::~ApiServer() {
 
 bool ApiServer::stopping() {
     return stopFlag && stopFlag->load(std::memory_order_relaxed);
+}
+
+void ApiServer::writeBetween(const std::function<void()> &write) {
+    ApiServer *server = slowWorkServer;
+    if (!server) {
+        write();
+        return;
+    }
+    struct Turn {
+        QSemaphore done;
+        std::exception_ptr error;
+        bool ran = false;
+    };
+    // Lets the waiting thread go as the task goes, run or dropped by a stop.
+    struct Release {
+        std::shared_ptr<Turn> turn;
+        ~Release() { turn->done.release(); }
+    };
+    const auto turn = std::make_shared<Turn>();
+    // The task alone holds its Release.
+    server->_writer.start(
+        [server, &write, turn, release = std::shared_ptr<Release>(new Release{turn})] {
+            const StopScope scope(server->_stopping);
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    server->_store.begin(Intent::Write);
+                    write();
+                    server->_store.commit();
+                    turn->ran = true;
+                    return;
+                } catch (const DatabaseFailure &failure) {
+                    server->_store.rollback();
+                    if (failure.kind == Failure::Conflict && attempt < attempts) {
+                        QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u) * attempt);
+                        continue;
+                    }
+                    turn->error = std::current_exception();
+                    return;
+                } catch (...) {
+                    server->_store.rollback();
+                    turn->error = std::current_exception();
+                    return;
+                }
+            }
+        });
+    turn->done.acquire();
+    if (turn->error)
+        std::rethrow_exception(turn->error);
+    if (!turn->ran)
+        throw Refusal(503, QStringLiteral("The server is stopping; try again shortly."));
 }
 
 QString ApiServer::Route::name() const {
@@ -232,7 +303,7 @@ void ApiServer::doSlowWork(const QPointer<Connection> &to, const WorkPointer &wo
     }
     const QStringList names = deferred.names;
     const bool queued = queueOf(deferred.kind).start(names, [this, to, work, deferred] {
-        const StopScope scope(_stopping);
+        const StopScope scope(_stopping, this);
         // What a stop finds waiting is answered at once.
         if (_stopping.load()) {
             deliver(to, work, stoppingNow());

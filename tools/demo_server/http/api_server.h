@@ -47,13 +47,13 @@ class Store;
 // does not answer, or its write lock is not had within the write wait (another
 // server holds it), or its disk is full, requests get 503.
 //
-// Slow work (password hashes, a document's layout) runs outside any
-// transaction, on a few threads of its own for each kind, in a fair order
-// (Call::outside, FairQueue): a flood of sign-ins or of prints takes neither
-// the writer nor the readers, nor the turn of a quiet address. A clean stop (stop())
-// refuses (503) the slow work that has not started and asks the work at hand
-// to end early (stopping()), so every request taken is answered in a bounded
-// time.
+// Slow work (password hashes, a document's layout, an import's checks) runs
+// outside any transaction, on a few threads of its own for each kind, in a
+// fair order (Call::outside, FairQueue): a flood of sign-ins or of prints
+// takes neither the writer nor the readers, nor the turn of a quiet address;
+// what slow work writes it writes in short turns of the writer (writeBetween). A clean stop
+// (stop()) refuses (503) the slow work that has not started and asks the work at hand to end early
+// (stopping()), so every request taken is answered in a bounded time.
 class ApiServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -84,6 +84,14 @@ public:
     // Whether the server that runs the work at hand on this thread is
     // stopping: long work checks it and gives up (see ServerStopping).
     static bool stopping();
+    // Runs `write` in a writing transaction of its own on the writer of the
+    // server whose slow work runs on this thread, in turn with the requests
+    // waiting for the writer, and waits for it: slow work writes in short
+    // steps (an import's staging) while small writes go on between them.
+    // Throws what `write` or the database threw, or a Refusal (503) when the
+    // server stops before the turn comes. Outside a server's slow work it
+    // runs `write` at once.
+    static void writeBetween(const std::function<void()> &write);
 
     // A route: its verb ("GET", "POST"), its path and who may call it.
     void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
@@ -169,6 +177,7 @@ private:
     QThreadPool _writer;
     std::unique_ptr<FairQueue> _hashing;
     std::unique_ptr<FairQueue> _printing;
+    std::unique_ptr<FairQueue> _importing;
     SlowWorkHook _slowWorkHook;
     std::atomic<bool> _stopping{false};
     // Since when writes fail for a full disk (on _clock), or -1: /health says so.

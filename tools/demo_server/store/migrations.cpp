@@ -5,6 +5,7 @@
 #include "store/document_figures.h"
 #include "store/money.h"
 #include "store/rows/order_row.h"
+#include "store/store.h"
 #include "store/table_shapes.h"
 
 #include <QDateTime>
@@ -480,12 +481,39 @@ Migration hashedLinks() {
     };
     return {14, {}, {}, {}, convert};
 }
+
+// Where an import is staged before it is published (Store::stage, publish):
+// for each table an import writes, a table of the same columns and three of
+// its own (the import's key, the row's place in it, whether it replaces a
+// stored row), and the links of the staged rows. A later step that adds a
+// column to one of these tables adds it to its staged table too. And each
+// table's count of committed changes (Store::versions), by which an import
+// sees whether what it checked has changed since.
+Migration stagedImports() {
+    QStringList s;
+    for (const QString &table : Store::stagedTables()) {
+        const QString staged = Store::stagedTable(table);
+        s += QStringList{
+            QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 WHERE 1 = 0").arg(staged, table),
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN stage_key TEXT").arg(staged),
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN stage_n BIGINT").arg(staged),
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN replaces BIGINT").arg(staged),
+            QStringLiteral("CREATE INDEX %1_key ON %1 (stage_key, id)").arg(staged)};
+    }
+    s += QStringList{
+        QStringLiteral("CREATE TABLE staged_links (stage_key TEXT NOT NULL, id BIGINT NOT NULL, "
+                       "name TEXT NOT NULL, value BIGINT NOT NULL)"),
+        QStringLiteral("CREATE INDEX staged_links_key ON staged_links (stage_key, id)"),
+        QStringLiteral(
+            "CREATE TABLE table_versions (tbl TEXT PRIMARY KEY, version BIGINT NOT NULL)")};
+    return {15, s};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
     static const QList<Migration> steps{
         first(),         textSearches(),     drawers(),       templates(),      amountsInCents(),
         signIns(),       figures(),          importParts(),   drawerOpenings(), requestKeys(),
-        searchedParts(), requestKeyBodies(), kitchenOrders(), hashedLinks()};
+        searchedParts(), requestKeyBodies(), kitchenOrders(), hashedLinks(),    stagedImports()};
     return steps;
 }

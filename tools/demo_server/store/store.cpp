@@ -17,6 +17,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 QString bodyOf(const QJsonObject &row) {
@@ -59,6 +61,43 @@ joinedOf(const TableShape &shape, const QHash<QString, Given> &given, QVariantLi
     return columns;
 }
 
+// Brings up to date the copies (TableShape::Copied) of `table`'s rows: in
+// each table that keeps some, every copy takes the expression `valueOf` gives
+// it, in the rows `rowsOf` selects by their column that names the copied row.
+// Only the rows whose copy differs are written (a client's other changes
+// leave its orders as they are).
+void copyOut(Database &database, const QString &table,
+             const std::function<Given(const TableShape &, const TableShape::Copied &)> &valueOf,
+             const std::function<Given(const QString &by)> &rowsOf) {
+    for (const TableShape &shape : TableShape::all()) {
+        QStringList assignments;
+        QStringList differences;
+        QVariantList assigned;
+        QVariantList compared;
+        QHash<QString, Given> given;
+        QString by;
+        for (const TableShape::Copied &copied : shape.copied) {
+            if (copied.from != table)
+                continue;
+            by = copied.by;
+            const Given value = valueOf(shape, copied);
+            assignments.append(copied.name + QStringLiteral(" = ") + value.sql);
+            differences.append(copied.name + QStringLiteral(" IS DISTINCT FROM ") + value.sql);
+            assigned += value.values;
+            compared += value.values;
+            given.insert(copied.name, value);
+        }
+        if (assignments.isEmpty())
+            continue;
+        for (const auto &[name, expression] : joinedOf(shape, given, assigned))
+            assignments.append(name + QStringLiteral(" = ") + expression);
+        const Given rows = rowsOf(by);
+        database.run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)")
+                         .arg(shape.table, assignments.join(QLatin1String(", ")), rows.sql,
+                              differences.join(QLatin1String(" OR "))),
+                     assigned + rows.values + compared);
+    }
+}
 } // namespace
 
 const QStringList &Store::tables() {
@@ -204,17 +243,26 @@ bool Store::load(const QJsonObject &content, QString *error) {
 
 void Store::begin(Database::Intent intent) {
     // Another thread or server may have changed the company since.
-    local().company.reset();
+    Local &here = local();
+    here.company.reset();
+    here.touched.clear();
     database().begin(intent);
 }
 
 void Store::commit() {
+    Local &here = local();
+    for (const QString &table : std::exchange(here.touched, {}))
+        database().run(QStringLiteral("INSERT INTO table_versions (tbl, version) VALUES (?, 1) "
+                                      "ON CONFLICT (tbl) DO UPDATE SET version = "
+                                      "table_versions.version + 1"),
+                       {table});
     database().commit();
 }
 
 void Store::rollback() {
     Local &here = local();
     here.company.reset();
+    here.touched.clear();
     if (here.database)
         here.database->rollback();
 }
@@ -357,37 +405,55 @@ QString Store::idText(const QString &table, const QJsonObject &row) const {
     return TableShape::of(table).textIds ? stored.text("id") : QString::number(stored.id());
 }
 
-void Store::write(const QString &table, const QJsonObject &row, bool adding) {
-    const TableShape &shape = TableShape::of(table);
+Store::Prepared Store::prepare(const TableShape &shape, const QJsonObject &row) const {
     const StoredRow stored = row;
-    const QVariant id = shape.textIds ? QVariant(stored.text("id")) : QVariant(stored.id());
-    QStringList names{QStringLiteral("body")};
-    QStringList marks{QStringLiteral("?")};
-    QVariantList values{bodyOf(row)};
+    Prepared p;
+    p.id = shape.textIds ? QVariant(stored.text("id")) : QVariant(stored.id());
+    p.names = QStringList{QStringLiteral("body")};
+    p.marks = QStringList{QStringLiteral("?")};
+    p.values = QVariantList{bodyOf(row)};
     // Each column's expression, which the joined columns repeat: the row is
     // written whole by one statement (and its text index once).
     QHash<QString, Given> given;
     for (const TableShape::Column &column : shape.columns) {
-        names.append(column.name);
-        marks.append(QStringLiteral("?"));
-        values.append(column.value(row));
-        given.insert(column.name, {QStringLiteral("?"), {values.last()}});
+        p.names.append(column.name);
+        p.marks.append(QStringLiteral("?"));
+        p.values.append(column.value(row));
+        given.insert(column.name, {QStringLiteral("?"), {p.values.last()}});
     }
     for (const TableShape::Copied &copied : shape.copied) {
         const QString lookup = QStringLiteral("(SELECT s.%1 FROM %2 s WHERE s.id = ?)")
                                    .arg(copied.fromColumn, copied.from);
-        names.append(copied.name);
-        marks.append(lookup);
-        values.append(values.at(names.indexOf(copied.by)));
-        given.insert(copied.name, {lookup, {values.last()}});
+        p.names.append(copied.name);
+        p.marks.append(lookup);
+        p.values.append(p.values.at(p.names.indexOf(copied.by)));
+        given.insert(copied.name, {lookup, {p.values.last()}});
     }
-    QVariantList joinedValues;
-    for (const auto &[name, expression] : joinedOf(shape, given, joinedValues)) {
-        names.append(name);
-        marks.append(expression);
+    for (const auto &[name, expression] : joinedOf(shape, given, p.joinedValues)) {
+        p.names.append(name);
+        p.marks.append(expression);
     }
+    return p;
+}
+
+QList<std::pair<QString, qint64>> Store::linksOf(const TableShape &shape, const QJsonObject &row) {
+    QList<std::pair<QString, qint64>> links;
+    for (const TableShape::Link &link : shape.links) {
+        for (qint64 value : link.values(row))
+            links.append({link.name, value});
+    }
+    std::sort(links.begin(), links.end());
+    return links;
+}
+
+void Store::write(const QString &table, const QJsonObject &row, bool adding) {
+    const TableShape &shape = TableShape::of(table);
+    const Prepared p = prepare(shape, row);
+    const QVariant &id = p.id;
+    const QStringList &names = p.names;
+    const QStringList &marks = p.marks;
     // The values in the order of the marks: the joined ones last.
-    const QVariantList written = values + joinedValues;
+    const QVariantList written = p.values + p.joinedValues;
     if (adding) {
         database().run(
             QStringLiteral("INSERT INTO %1 (id, %2) VALUES (?, %3)")
@@ -403,18 +469,14 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
         if (query.numRowsAffected() == 0)
             throw MissingRow(table, id.toString());
     }
+    local().touched.insert(table);
     copyToNaming(table, id,
-                 [&](const QString &column) { return values.at(names.indexOf(column)); });
+                 [&](const QString &column) { return p.values.at(names.indexOf(column)); });
     if (shape.links.isEmpty() && !shape.items)
         return;
     const QVariant seq =
         database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
-    QList<std::pair<QString, qint64>> links;
-    for (const TableShape::Link &link : shape.links) {
-        for (qint64 value : link.values(row))
-            links.append({link.name, value});
-    }
-    std::sort(links.begin(), links.end());
+    QList<std::pair<QString, qint64>> links = linksOf(shape, row);
     // A changed row that names what it named leaves its links be: written
     // again, they would write their index's pages again.
     const bool sameLinks = !adding && !links.isEmpty() && storedLinks(table, seq) == links;
@@ -431,6 +493,104 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
         for (const QVariantList &item : shape.items->rows(row))
             database().run(insertItem, QVariantList{table, seq} + item);
     }
+}
+
+const QStringList &Store::stagedTables() {
+    static const QStringList tables{QStringLiteral("families"), QStringLiteral("parameters"),
+                                    QStringLiteral("clients"), QStringLiteral("products"),
+                                    QStringLiteral("pricesRange")};
+    return tables;
+}
+
+QString Store::stagedTable(const QString &table) {
+    if (!stagedTables().contains(table))
+        throw std::logic_error("no staged table for " + table.toStdString());
+    return QStringLiteral("staged_") + table;
+}
+
+void Store::stage(const QString &table, const QString &key, qint64 n, const QJsonObject &row,
+                  bool replaces) {
+    const TableShape &shape = TableShape::of(table);
+    // What a staged row copies from another is read as it is published.
+    if (!shape.copied.isEmpty() || shape.items)
+        throw std::logic_error("a staged table copies nothing and has no items");
+    const Prepared p = prepare(shape, row);
+    database().run(QStringLiteral("INSERT INTO %1 (stage_key, stage_n, replaces, id, %2) "
+                                  "VALUES (?, ?, ?, ?, %3)")
+                       .arg(stagedTable(table), p.names.join(QLatin1String(", ")),
+                            p.marks.join(QLatin1String(", "))),
+                   QVariantList{key, n, int(replaces), p.id} + p.values + p.joinedValues);
+    for (const auto &[name, value] : linksOf(shape, row))
+        database().run(QStringLiteral("INSERT INTO staged_links (stage_key, id, name, value) "
+                                      "VALUES (?, ?, ?, ?)"),
+                       {key, p.id, name, value});
+}
+
+qint64 Store::stagedCount(const QString &table, const QString &key) const {
+    return database()
+        .value(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE stage_key = ?").arg(stagedTable(table)),
+            {key})
+        .toLongLong();
+}
+
+void Store::publish(const QString &table, const QString &key) {
+    const TableShape &shape = TableShape::of(table);
+    const QString staged = stagedTable(table);
+    const QStringList names = prepare(shape, QJsonObject()).names;
+    QStringList assignments;
+    for (const QString &name : names)
+        assignments.append(QStringLiteral("%1 = s.%1").arg(name));
+    const QString columns = names.join(QLatin1String(", "));
+    if (!shape.links.isEmpty())
+        database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq IN (SELECT t.seq "
+                                      "FROM %1 t JOIN %2 s ON s.id = t.id WHERE s.stage_key = ? "
+                                      "AND s.replaces = 1)")
+                           .arg(table, staged),
+                       {table, key});
+    database().run(QStringLiteral("UPDATE %1 SET %2 FROM %3 s WHERE s.stage_key = ? AND "
+                                  "s.replaces = 1 AND %1.id = s.id")
+                       .arg(table, assignments.join(QLatin1String(", ")), staged),
+                   {key});
+    database().run(QStringLiteral("INSERT INTO %1 (id, %2) SELECT id, %2 FROM %3 WHERE "
+                                  "stage_key = ? AND replaces = 0 ORDER BY stage_n")
+                       .arg(table, columns, staged),
+                   {key});
+    if (!shape.links.isEmpty())
+        database().run(QStringLiteral("INSERT INTO links (tbl, name, value, seq) SELECT ?, l.name, "
+                                      "l.value, t.seq FROM staged_links l JOIN %1 t ON t.id = l.id "
+                                      "WHERE l.stage_key = ?")
+                           .arg(table),
+                       {table, key});
+    copyToNamingStaged(table, key);
+    local().touched.insert(table);
+    dropStaged(table, key);
+}
+
+void Store::dropStaged(const QString &table, const QString &key) {
+    database().run(QStringLiteral("DELETE FROM %1 WHERE stage_key = ?").arg(stagedTable(table)),
+                   {key});
+    database().run(QStringLiteral("DELETE FROM staged_links WHERE stage_key = ?"), {key});
+}
+
+void Store::dropAllStaged() {
+    for (const QString &table : stagedTables())
+        database().run(QStringLiteral("DELETE FROM %1").arg(stagedTable(table)));
+    database().run(QStringLiteral("DELETE FROM staged_links"));
+}
+
+QHash<QString, qint64> Store::versions(const QStringList &tables) const {
+    QHash<QString, qint64> found;
+    for (const QString &table : tables)
+        found.insert(table, 0);
+    QSqlQuery &query = database().run(QStringLiteral("SELECT tbl, version FROM table_versions"));
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        if (found.contains(table))
+            found.insert(table, query.value(1).toLongLong());
+    }
+    query.finish();
+    return found;
 }
 
 QList<std::pair<QString, qint64>> Store::storedLinks(const QString &table,
@@ -459,37 +619,31 @@ void Store::removeBeside(const TableShape &shape, const QVariant &seq, bool link
 
 void Store::copyToNaming(const QString &table, const QVariant &id,
                          const std::function<QVariant(const QString &column)> &valueOf) {
-    for (const TableShape &shape : TableShape::all()) {
-        QStringList assignments;
-        QStringList differences;
-        QVariantList assigned;
-        QVariantList compared;
-        QHash<QString, Given> given;
-        QString by;
-        for (const TableShape::Copied &copied : shape.copied) {
-            if (copied.from != table)
-                continue;
-            by = copied.by;
-            assignments.append(copied.name + QStringLiteral(" = ?"));
-            differences.append(copied.name + QStringLiteral(" IS DISTINCT FROM ?"));
-            const QVariant value = id.isNull() ? QVariant() : valueOf(copied.fromColumn);
-            assigned.append(value);
-            compared.append(value);
-            given.insert(copied.name, {QStringLiteral("?"), {value}});
-        }
-        if (assignments.isEmpty())
-            continue;
-        for (const auto &[name, expression] : joinedOf(shape, given, assigned))
-            assignments.append(name + QStringLiteral(" = ") + expression);
-        // Only the rows whose copy differs are written (a client's other
-        // changes leave its orders as they are).
-        const QString where = id.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(by)
-                                          : QStringLiteral("%1 = ?").arg(by);
-        database().run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)")
-                           .arg(shape.table, assignments.join(QLatin1String(", ")), where,
-                                differences.join(QLatin1String(" OR "))),
-                       assigned + (id.isNull() ? QVariantList() : QVariantList{id}) + compared);
-    }
+    copyOut(
+        database(), table,
+        [&](const TableShape &, const TableShape::Copied &copied) {
+            return Given{QStringLiteral("?"),
+                         {id.isNull() ? QVariant() : valueOf(copied.fromColumn)}};
+        },
+        [&](const QString &by) {
+            return id.isNull() ? Given{by + QStringLiteral(" IS NOT NULL"), {}}
+                               : Given{by + QStringLiteral(" = ?"), {id}};
+        });
+}
+
+void Store::copyToNamingStaged(const QString &table, const QString &key) {
+    copyOut(
+        database(), table,
+        [&](const TableShape &shape, const TableShape::Copied &copied) {
+            return Given{QStringLiteral("(SELECT src.%1 FROM %2 src WHERE src.id = %3.%4)")
+                             .arg(copied.fromColumn, table, shape.table, copied.by),
+                         {}};
+        },
+        [&](const QString &by) {
+            return Given{QStringLiteral("%1 IN (SELECT id FROM %2 WHERE stage_key = ?)")
+                             .arg(by, stagedTable(table)),
+                         {key}};
+        });
 }
 
 qint64 Store::insert(const QString &table, QJsonObject row) {
@@ -509,6 +663,7 @@ void Store::replace(const QString &table, const QJsonObject &row) {
 
 void Store::remove(const QString &table, qint64 id) {
     const QString name = TableShape::of(table).table;
+    local().touched.insert(name);
     const QVariant seq =
         database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
     if (seq.isNull())
@@ -520,6 +675,7 @@ void Store::remove(const QString &table, qint64 id) {
 
 void Store::removeAll(const QString &table) {
     const QString name = TableShape::of(table).table;
+    local().touched.insert(name);
     removeBeside(TableShape::of(table), QVariant());
     database().run(QStringLiteral("DELETE FROM %1").arg(name));
     copyToNaming(name, QVariant(), [](const QString &) { return QVariant(); });

@@ -2,8 +2,10 @@
 
 #include "store/database.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThreadStorage>
@@ -120,8 +122,46 @@ public:
     // where there are none (PostgreSQL) or they cannot be read.
     std::optional<qint64> rowsHolding(const QString &parts, const QString &text) const;
 
+    // An import staged (see the imports): the tables an import writes, each
+    // with a table of its own where its rows wait, invisible to every list
+    // and lookup, until they are published in one short transaction.
+    static const QStringList &stagedTables();
+    static QString stagedTable(const QString &table);
+    // Keeps `row` aside under the import's `key`, at place `n`, as write()
+    // would store it in `table`; `replaces`: it replaces the stored row of its "id".
+    void stage(const QString &table, const QString &key, qint64 n, const QJsonObject &row,
+               bool replaces);
+    // How many rows are staged under `key`.
+    qint64 stagedCount(const QString &table, const QString &key) const;
+    // Stores the rows staged under `key` in `table` as write() would have,
+    // the new ones in their order, by a few statements over all of them, and
+    // drops them from the stage.
+    void publish(const QString &table, const QString &key);
+    // Drops the rows staged under `key`.
+    void dropStaged(const QString &table, const QString &key);
+    // Drops every staged row: at start, those of an import that was cut off.
+    void dropAllStaged();
+    // How many committed transactions changed each of `tables` (0: none
+    // yet): what a check made outside the writer compares before it is used.
+    QHash<QString, qint64> versions(const QStringList &tables) const;
+
 private:
+    // A row as one statement writes it: its identifier, the columns named
+    // and the expression of each, their values in the order of the marks.
+    struct Prepared {
+        QVariant id;
+        QStringList names;
+        QStringList marks;
+        QVariantList values; // of body, the columns and the copied ones, as `names`
+        QVariantList joinedValues;
+    };
+    Prepared prepare(const TableShape &shape, const QJsonObject &row) const;
+    // The links (name, value) a row names, in order.
+    static QList<std::pair<QString, qint64>> linksOf(const TableShape &shape,
+                                                     const QJsonObject &row);
     void write(const QString &table, const QJsonObject &row, bool adding);
+    // copyToNaming() for the rows staged under `key` in `table`'s stage.
+    void copyToNamingStaged(const QString &table, const QString &key);
     // Brings up to date the copies (TableShape::Copied) of the row `id` of
     // `table`, whose columns `valueOf` gives (null ones for a removed row);
     // a null `id` stands for every row, all removed.
@@ -138,6 +178,8 @@ private:
         std::unique_ptr<Database> database;
         // The company, read once per transaction at most: nearly every record names it.
         std::optional<QJsonObject> company;
+        // The tables the open transaction changed: their versions go up as it commits.
+        QSet<QString> touched;
     };
     Local &local() const;
     // This thread's connection; throws DatabaseFailure when it cannot be opened.

@@ -60,11 +60,11 @@ void refuseBeyondTotal(qint64 rows) {
 
 namespace ImportParts {
 
-std::optional<QList<Fields>> gather(Store &store, const Call &call, const QString &kind) {
-    QList<Fields> rows = call.rows();
+bool keep(Store &store, const Call &call, const QString &kind) {
     const std::optional<Part> part = partOf(call);
-    if (!part || part->count == 1)
-        return rows;
+    if (!part || part->number == part->count)
+        return false;
+    const QList<Fields> rows = call.rows();
     const QVariantList key{part->importId, call.userId(), kind};
     const QString ofThisImport = QStringLiteral("import_id = ? AND user_id = ? AND kind = ?");
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -78,53 +78,68 @@ std::optional<QList<Fields>> gather(Store &store, const Call &call, const QStrin
                    key + QVariantList{part->number})
             .toLongLong();
     refuseBeyondTotal(kept + rows.size());
-    if (part->number < part->count) {
-        // Each import kept open holds its parts on the server's disk: a user
-        // has a few at a time.
-        const bool opened =
-            store
-                .value(
-                    QStringLiteral("SELECT COUNT(*) FROM import_parts WHERE %1").arg(ofThisImport),
-                    key)
-                .toLongLong() > 0;
-        if (!opened &&
-            store.value(QStringLiteral("SELECT COUNT(DISTINCT import_id || ' ' || kind) FROM "
-                                       "import_parts WHERE user_id = ?"),
-                        {call.userId()})
-                    .toLongLong() >= Limits::maxOpenImports)
-            throw Refusal(429, QStringLiteral("%1 imports of yours wait for their last part; send "
-                                              "their last parts, or wait an hour, before another.")
-                                   .arg(Limits::maxOpenImports));
-        // A part sent again (its answer lost) replaces the one kept.
-        store.change(
-            QStringLiteral("DELETE FROM import_parts WHERE %1 AND part = ?").arg(ofThisImport),
-            key + QVariantList{part->number});
-        QJsonArray body;
-        for (const Fields &row : rows)
-            body.append(row.object());
-        store.change(QStringLiteral("INSERT INTO import_parts (import_id, user_id, kind, part, "
-                                    "body, row_count, kept_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     key + QVariantList{part->number,
-                                        QString::fromUtf8(
-                                            QJsonDocument(body).toJson(QJsonDocument::Compact)),
-                                        rows.size(), now});
-        return std::nullopt;
-    }
+    // Each import kept open holds its parts on the server's disk: a user
+    // has a few at a time.
+    const bool opened =
+        store
+            .value(QStringLiteral("SELECT COUNT(*) FROM import_parts WHERE %1").arg(ofThisImport),
+                   key)
+            .toLongLong() > 0;
+    if (!opened && store.value(QStringLiteral("SELECT COUNT(DISTINCT import_id || ' ' || kind) "
+                                              "FROM import_parts WHERE user_id = ?"),
+                               {call.userId()})
+                           .toLongLong() >= Limits::maxOpenImports)
+        throw Refusal(429, QStringLiteral("%1 imports of yours wait for their last part; send "
+                                          "their last parts, or wait an hour, before another.")
+                               .arg(Limits::maxOpenImports));
+    // A part sent again (its answer lost) replaces the one kept.
+    store.change(QStringLiteral("DELETE FROM import_parts WHERE %1 AND part = ?").arg(ofThisImport),
+                 key + QVariantList{part->number});
+    QJsonArray body;
+    for (const Fields &row : rows)
+        body.append(row.object());
+    store.change(
+        QStringLiteral("INSERT INTO import_parts (import_id, user_id, kind, part, "
+                       "body, row_count, kept_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        key + QVariantList{part->number,
+                           QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)),
+                           rows.size(), now});
+    return true;
+}
+
+QList<Fields> gather(const Store &store, const Call &call, const QString &kind) {
+    QList<Fields> rows = call.rows();
+    const std::optional<Part> part = partOf(call);
+    if (!part || part->count == 1)
+        return rows;
     const QList<QVariantList> earlier = store.records(
-        QStringLiteral("SELECT part, body FROM import_parts WHERE %1 AND part < ? ORDER BY part")
-            .arg(ofThisImport),
-        key + QVariantList{part->count});
+        QStringLiteral("SELECT part, body, row_count FROM import_parts WHERE import_id = ? AND "
+                       "user_id = ? AND kind = ? AND part < ? AND kept_at >= ? ORDER BY part"),
+        {part->importId, call.userId(), kind, part->count,
+         QDateTime::currentMSecsSinceEpoch() - keptMilliseconds});
     if (earlier.size() != part->count - 1)
         throw Refusal(409, QStringLiteral("%1 of the import's %2 parts came before its last; "
                                           "send the import again.")
                                .arg(earlier.size())
                                .arg(part->count - 1));
+    qint64 total = rows.size();
+    for (const QVariantList &stored : earlier)
+        total += stored.at(2).toLongLong();
+    refuseBeyondTotal(total);
     QList<Fields> all;
     for (const QVariantList &stored : earlier)
         all += rowsOf(stored.at(1).toString());
     all += rows;
-    store.change(QStringLiteral("DELETE FROM import_parts WHERE %1").arg(ofThisImport), key);
     return all;
+}
+
+void close(Store &store, const Call &call, const QString &kind) {
+    const std::optional<Part> part = partOf(call);
+    if (!part || part->count == 1)
+        return;
+    store.change(QStringLiteral("DELETE FROM import_parts WHERE import_id = ? AND user_id = ? AND "
+                                "kind = ?"),
+                 {part->importId, call.userId(), kind});
 }
 
 } // namespace ImportParts

@@ -1,14 +1,15 @@
 // The imports of data files: clients, products, families, brands and prices,
 // each a JSON array of rows. Rows name their links by code; an unknown code,
 // a bad number or a row repeated in the list refuses the whole list, so a
-// broken list stores nothing (each request runs in one transaction). A row
-// whose code is stored already replaces that row. A large list comes in parts
-// (ImportParts), imported together with the last.
+// broken list stores nothing. A row whose code is stored already replaces
+// that row. A large list comes in parts (ImportParts), imported together
+// with the last; the checks run outside the writer and the rows are stored
+// in one short transaction (StagedImport).
 #include "resources/imports/migration_routes.h"
 #include "contract/shared/limits.h"
 #include "http/api_server.h"
 #include "http/refusal.h"
-#include "resources/imports/import_parts.h"
+#include "resources/imports/staged_import.h"
 #include "resources/shared/list_page.h"
 #include "store/rows/tax_row.h"
 #include "store/store.h"
@@ -118,15 +119,9 @@ void eachRow(const QList<Fields> &rows, const std::function<QString(const Fields
 
 // Stores `row` under the identifier of `existing`, or as a new row, and
 // keeps `stored` up to date.
-void keep(Store &store, const QString &table, QJsonObject row,
+void keep(StagedImport::Plan &plan, const QJsonObject &row,
           const std::optional<QJsonObject> &existing, RowsByKey &stored) {
-    if (existing) {
-        row.insert(QStringLiteral("id"), StoredRow(*existing).value("id"));
-        store.replace(table, row);
-    } else {
-        row.insert(QStringLiteral("id"), store.insert(table, row));
-    }
-    stored.put(row);
+    stored.put(plan.keep(row, existing));
 }
 
 QJsonValue orNull(const std::optional<double> &value) {
@@ -134,17 +129,14 @@ QJsonValue orNull(const std::optional<double> &value) {
 }
 } // namespace
 
-namespace imports {
+namespace {
 
-Reply families(const Resources &r, const Call &call) {
-    const std::optional<QList<Fields>> rows =
-        ImportParts::gather(r.store, call, QStringLiteral("families"));
-    if (!rows) // a part kept for the last
-        return Reply::done();
+void checkFamilies(const Store &store, const QList<Fields> &rows, const Call &,
+                   StagedImport::Plan &plan) {
     const QString table = QStringLiteral("families");
-    RowsByKey stored(r.store, table, code("code"));
+    RowsByKey stored(store, table, code("code"));
     eachRow(
-        *rows, [](const Fields &row) { return row.filledText("code").trimmed(); },
+        rows, [](const Fields &row) { return row.filledText("code").trimmed(); },
         [&](const Fields &row) {
             const auto existing = stored.find(row.filledText("code").trimmed());
             const StoredRow kept = existing.value_or(QJsonObject());
@@ -154,20 +146,16 @@ Reply families(const Resources &r, const Call &call) {
                 {QStringLiteral("name"), row.filledText("description", Limits::Length::name)},
                 {QStringLiteral("taxIds"), kept.list("taxIds")},
                 {QStringLiteral("disableStockControl"), kept.flag("disableStockControl")}};
-            keep(r.store, table, family, existing, stored);
+            keep(plan, family, existing, stored);
         });
-    return Reply::done();
 }
 
-Reply brands(const Resources &r, const Call &call) {
-    const std::optional<QList<Fields>> rows =
-        ImportParts::gather(r.store, call, QStringLiteral("brands"));
-    if (!rows) // a part kept for the last
-        return Reply::done();
+void checkBrands(const Store &store, const QList<Fields> &rows, const Call &,
+                 StagedImport::Plan &plan) {
     const QString table = QStringLiteral("parameters");
-    RowsByKey stored(r.store, table, code("code", "brand"));
+    RowsByKey stored(store, table, code("code", "brand"));
     eachRow(
-        *rows,
+        rows,
         [](const Fields &row) { return row.filledText("type") + '/' + row.filledText("code"); },
         [&](const Fields &row) {
             const QString type = row.filledText("type");
@@ -175,7 +163,7 @@ Reply brands(const Resources &r, const Call &call) {
                 throw Refusal::badInput(
                     QStringLiteral("Only brands are imported, not \"%1\".").arg(type));
             const auto existing = stored.find(row.filledText("code").trimmed());
-            keep(r.store, table,
+            keep(plan,
                  {{QStringLiteral("code"),
                    row.filledText("code", Limits::Length::shortCode).trimmed()},
                   {QStringLiteral("name"), row.filledText("name", Limits::Length::name)},
@@ -184,30 +172,26 @@ Reply brands(const Resources &r, const Call &call) {
                   {QStringLiteral("valueStr"), QJsonValue::Null}},
                  existing, stored);
         });
-    return Reply::done();
 }
 
-Reply clients(const Resources &r, const Call &call) {
-    const std::optional<QList<Fields>> rows =
-        ImportParts::gather(r.store, call, QStringLiteral("clients"));
-    if (!rows) // a part kept for the last
-        return Reply::done();
+void checkClients(const Store &store, const QList<Fields> &rows, const Call &,
+                  StagedImport::Plan &plan) {
     const QString table = QStringLiteral("clients");
-    RowsByKey stored(r.store, table, code("ruc"));
-    const RowsByKey sellers(r.store, QStringLiteral("sellers"), code("sellerKey"));
+    RowsByKey stored(store, table, code("ruc"));
+    const RowsByKey sellers(store, QStringLiteral("sellers"), code("sellerKey"));
     const auto seller = [&](const Fields &row, const char *key) {
         return linkByCode(sellers, row.optionalText(key).value_or(QString()),
                           QStringLiteral("seller"));
     };
     eachRow(
-        *rows, [](const Fields &row) { return row.filledText("ruc").trimmed(); },
+        rows, [](const Fields &row) { return row.filledText("ruc").trimmed(); },
         [&](const Fields &row) {
             const auto birth = row.optionalText("dateOfBirth");
             if (birth && !QDateTime::fromString(*birth, Qt::ISODateWithMs).isValid())
                 throw Refusal::badInput(
                     QStringLiteral("\"dateOfBirth\" must be an ISO-8601 date and time."));
             const auto existing = stored.find(row.filledText("ruc").trimmed());
-            keep(r.store, table,
+            keep(plan,
                  {{QStringLiteral("key"), row.filledText("key", Limits::Length::identification)},
                   {QStringLiteral("ruc"),
                    row.filledText("ruc", Limits::Length::identification).trimmed()},
@@ -228,24 +212,20 @@ Reply clients(const Resources &r, const Call &call) {
                   {QStringLiteral("notes"), QJsonValue::Null}},
                  existing, stored);
         });
-    return Reply::done();
 }
 
-Reply products(const Resources &r, const Call &call) {
-    const std::optional<QList<Fields>> rows =
-        ImportParts::gather(r.store, call, QStringLiteral("products"));
-    if (!rows) // a part kept for the last
-        return Reply::done();
+void checkProducts(const Store &store, const QList<Fields> &rows, const Call &,
+                   StagedImport::Plan &plan) {
     const QString table = QStringLiteral("products");
     const QString parameters = QStringLiteral("parameters");
-    RowsByKey stored(r.store, table, code("code"));
-    const RowsByKey brands(r.store, parameters, code("code", "brand"));
-    const RowsByKey goodTypes(r.store, parameters, code("code", "good"));
-    const RowsByKey families(r.store, QStringLiteral("families"), code("code"));
-    const RowsByKey warehouses(r.store, QStringLiteral("warehouses"), code("code"));
-    const TaxesByPercent taxes(r.store);
+    RowsByKey stored(store, table, code("code"));
+    const RowsByKey brands(store, parameters, code("code", "brand"));
+    const RowsByKey goodTypes(store, parameters, code("code", "good"));
+    const RowsByKey families(store, QStringLiteral("families"), code("code"));
+    const RowsByKey warehouses(store, QStringLiteral("warehouses"), code("code"));
+    const TaxesByPercent taxes(store);
     eachRow(
-        *rows, [](const Fields &row) { return row.filledText("code").trimmed(); },
+        rows, [](const Fields &row) { return row.filledText("code").trimmed(); },
         [&](const Fields &row) {
             const auto existing = stored.find(row.filledText("code").trimmed());
             const QJsonValue tax = taxes.find(row.number("tax", 0, 100));
@@ -271,16 +251,12 @@ Reply products(const Resources &r, const Call &call) {
                 {QStringLiteral("taxIds"), tax.isNull() ? QJsonArray() : QJsonArray{tax}},
                 {QStringLiteral("disableStockControl"), false},
                 {QStringLiteral("scaleValue"), QJsonValue::Null}};
-            keep(r.store, table, product, existing, stored);
+            keep(plan, product, existing, stored);
         });
-    return Reply::done();
 }
 
-Reply prices(const Resources &r, const Call &call) {
-    const std::optional<QList<Fields>> rows =
-        ImportParts::gather(r.store, call, QStringLiteral("prices"));
-    if (!rows) // a part kept for the last
-        return Reply::done();
+void checkPrices(const Store &store, const QList<Fields> &rows, const Call &call,
+                 StagedImport::Plan &plan) {
     const QString table = QStringLiteral("pricesRange");
     const auto rangeKey = [](const QJsonValue &warehouse, const QJsonValue &product, double from) {
         return QStringLiteral("%1/%2/%3")
@@ -289,17 +265,17 @@ Reply prices(const Resources &r, const Call &call) {
             .arg(QString::number(from, 'g', 17));
     };
     RowsByKey stored(
-        r.store, table,
+        store, table,
         [&](const StoredRow &range) {
             return rangeKey(range.value("warehouseId"), range.value("productId"),
                             range.number("initialRange"));
         },
         RowsByKey::Twins::Newest);
-    const RowsByKey warehouses(r.store, QStringLiteral("warehouses"), code("code"));
-    const RowsByKey products(r.store, QStringLiteral("products"), code("code"));
-    const TaxesByPercent taxes(r.store);
+    const RowsByKey warehouses(store, QStringLiteral("warehouses"), code("code"));
+    const RowsByKey products(store, QStringLiteral("products"), code("code"));
+    const TaxesByPercent taxes(store);
     eachRow(
-        *rows,
+        rows,
         [](const Fields &row) {
             return row.filledText("warehouseCode") + '/' + row.filledText("productCode") + '/' +
                    QString::number(row.number("initialRange"));
@@ -315,7 +291,7 @@ Reply prices(const Resources &r, const Call &call) {
                 throw Refusal::badInput(
                     QStringLiteral("\"finalRange\" must not be below \"initialRange\"."));
             const auto existing = stored.find(rangeKey(warehouse, product, from));
-            keep(r.store, table,
+            keep(plan,
                  {{QStringLiteral("warehouseId"), warehouse},
                   {QStringLiteral("productId"), product},
                   {QStringLiteral("taxId"), taxes.find(row.number("tax", 0, 100))},
@@ -326,15 +302,32 @@ Reply prices(const Resources &r, const Call &call) {
                   {QStringLiteral("userId"), call.userId()}},
                  existing, stored);
         });
-    return Reply::done();
 }
-
-} // namespace imports
+} // namespace
 
 void addImportsRoutes(Routes &routes) {
-    routes.add(api("POST /families/migrateFamilies"), imports::families);
-    routes.add(api("POST /parameters/migrateParameters"), imports::brands);
-    routes.add(api("POST /clients/migrateclients"), imports::clients);
-    routes.add(api("POST /products/migrateproducts"), imports::products);
-    routes.add(api("POST /products/MigratePrices"), imports::prices);
+    const auto add = [&routes](const ApiOperation &operation, const StagedImport::Kind &kind) {
+        routes.add(operation, [kind](const Resources &r, const Call &call) {
+            return StagedImport::run(r.store, call, kind);
+        });
+    };
+    const auto tables = [](std::initializer_list<const char *> names) {
+        QStringList list;
+        for (const char *name : names)
+            list.append(QLatin1String(name));
+        return list;
+    };
+    // Each kind's name, the table it stores in, the tables its checks read.
+    add(api("POST /families/migrateFamilies"),
+        {"families", "families", tables({"families"}), checkFamilies});
+    add(api("POST /parameters/migrateParameters"),
+        {"brands", "parameters", tables({"parameters"}), checkBrands});
+    add(api("POST /clients/migrateclients"),
+        {"clients", "clients", tables({"clients", "sellers"}), checkClients});
+    add(api("POST /products/migrateproducts"),
+        {"products", "products",
+         tables({"products", "parameters", "families", "warehouses", "taxes"}), checkProducts});
+    add(api("POST /products/MigratePrices"),
+        {"prices", "pricesRange", tables({"pricesRange", "warehouses", "products", "taxes"}),
+         checkPrices});
 }
