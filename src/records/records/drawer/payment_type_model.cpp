@@ -1,5 +1,6 @@
 #include "records/drawer/payment_type_model.h"
 
+#include "platform/json/json_record.h"
 #include "platform/localization/localization.h"
 
 QList<PaymentTypeModel> PaymentTypeModel::documentTableTypes() {

@@ -1,5 +1,6 @@
 #include "records/templates/template_problem_model.h"
 
+#include "platform/json/json_record.h"
 #include "platform/localization/localization.h"
 
 TemplateProblemModel TemplateProblemModel::fromJson(const JsonReader &json) {

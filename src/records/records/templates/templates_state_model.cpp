@@ -1,5 +1,6 @@
 #include "records/templates/templates_state_model.h"
 
+#include "platform/json/json_record.h"
 #include "platform/localization/localization.h"
 #include "platform/time/clock.h"
 
