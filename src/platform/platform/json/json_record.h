@@ -44,7 +44,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-
 // One value of a parsed JSON text; a view that is valid while its JsonNode lives.
 class JsonValue {
 public:
