@@ -25,7 +25,7 @@
 // and the installed program, which finds its plugins and libraries in the
 // staging folder and signs in again from the vault and the keyring, the way it
 // stored them. Runs inside tests/with-keyring.sh (a throw-away home with a
-// secret service of its own); skipped where there is none.
+// secret service of its own); the sign-in is skipped where there is none.
 class TestStagedInstall : public QObject {
     Q_OBJECT
 private:
@@ -55,23 +55,6 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        // The keyring entries are the program's own (its service name): never
-        // those of a developer's session.
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QSKIP("no secret service: no D-Bus session (run through with-keyring.sh)");
-        if (!QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/')))
-            QSKIP("no secret service of a throw-away home (run through with-keyring.sh)");
-        // The program's names, so that this test finds the program's data folder.
-        QCoreApplication::setOrganizationName(QStringLiteral("Kelo"));
-        QCoreApplication::setApplicationName(QStringLiteral("KELO POS"));
-        KeychainCredentialStore probe(VaultStorage::serviceName);
-        try {
-            awaitTask(probe.write(QStringLiteral("probe"), QStringLiteral("probe")));
-            awaitTask(probe.remove(QStringLiteral("probe")));
-        } catch (...) {
-            QSKIP("no secret service: it refuses a write");
-        }
-
         QVERIFY(_root.isValid());
         _stage = _root.filePath(QStringLiteral("stage"));
         QProcess install;
@@ -183,7 +166,48 @@ private Q_SLOTS:
         QVERIFY2(said.startsWith(QStringLiteral("kelo-server: ")), qPrintable(said));
     }
 
+    // A technician asks over ssh, without a display: each installed program
+    // answers under the name it was installed as, and ends.
+    void theInstalledProgramsSayTheirVersion_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("program") << QStringLiteral("kelo-pos");
+        QTest::newRow("server") << QStringLiteral("kelo-server");
+    }
+    void theInstalledProgramsSayTheirVersion() {
+        QFETCH(QString, program);
+        QProcess asked;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(display));
+        asked.setProcessEnvironment(environment);
+        asked.start(staged(binDir() + QLatin1Char('/') + program), {QStringLiteral("--version")});
+        QVERIFY(asked.waitForFinished(scaledWait(20000)));
+        const QString said = QString::fromUtf8(asked.readAllStandardError());
+        QCOMPARE(asked.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(asked.exitCode() == 0, qPrintable(said));
+        QCOMPARE(QString::fromUtf8(asked.readAllStandardOutput()),
+                 program + QStringLiteral(" " KELO_PROGRAM_VERSION "\n"));
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+    }
+
     void theInstalledProgramSignsInAgainstTheInstalledServer() {
+        // The keyring entries are the program's own (its service name): never
+        // those of a developer's session.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("no secret service: no D-Bus session (run through with-keyring.sh)");
+        if (!QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/')))
+            QSKIP("no secret service of a throw-away home (run through with-keyring.sh)");
+        // The program's names, so that this test finds the program's data folder.
+        QCoreApplication::setOrganizationName(QStringLiteral("Kelo"));
+        QCoreApplication::setApplicationName(QStringLiteral("KELO POS"));
+        KeychainCredentialStore probe(VaultStorage::serviceName);
+        try {
+            awaitTask(probe.write(QStringLiteral("probe"), QStringLiteral("probe")));
+            awaitTask(probe.remove(QStringLiteral("probe")));
+        } catch (...) {
+            QSKIP("no secret service: it refuses a write");
+        }
+
         // The server as its service starts it, on its default configuration,
         // but on a free port and with data of its own.
         qputenv("KELO_DEMO_SERVER", staged(binDir() + QStringLiteral("/kelo-server")).toUtf8());
