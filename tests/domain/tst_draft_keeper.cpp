@@ -1,5 +1,6 @@
 #include "domain/drafts/draft_file.h"
 #include "domain/drafts/draft_keeper.h"
+#include "platform/json/json_record.h"
 #include "platform/time/clock.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,5 @@
 #include "platform/json/json.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/payments/payment_request.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "server/vault/box.h"

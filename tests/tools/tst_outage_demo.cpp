@@ -10,7 +10,7 @@
 #include "domain/drafts/draft_keeper.h"
 #include "domain/orders/new_order_bloc.h"
 #include "platform/connection/connection_monitor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/registry/locator.h"
 #include "server/vault/box_store.h"
 #include "server/vault/database_service.h"

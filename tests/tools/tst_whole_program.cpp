@@ -9,7 +9,7 @@
 #include "app/app_startup.h"
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/logging/log_file.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"

@@ -1,5 +1,5 @@
 #include "domain/account/auth_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/registry/locator.h"
 #include "platform/time/app_constants.h"
 #include "ui/account/account_result.h"

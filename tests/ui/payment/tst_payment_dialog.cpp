@@ -9,7 +9,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/payments/invoice_payment_holder.h"
 #include "platform/json/json.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/registry/locator.h"
 #include "server/invoices/invoices_repository.h"
 #include "ui/payments/create_payment_form.h"

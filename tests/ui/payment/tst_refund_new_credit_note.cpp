@@ -6,7 +6,7 @@
 
 #include "domain/credit_notes/new_credit_note_bloc.h"
 #include "platform/json/json.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/registry/locator.h"
 #include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"

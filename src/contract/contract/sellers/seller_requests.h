@@ -2,7 +2,7 @@
 
 #include "contract/shared/identifier_requests.h"
 #include "contract/shared/update_record_request.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "domain/account/account_link_reader.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/network/endpoints.h"
 
 #include <QUrl>

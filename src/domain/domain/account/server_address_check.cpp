@@ -1,6 +1,6 @@
 #include "domain/account/server_address_check.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/account/server_address_probe.h"
 
 #include <QObject>

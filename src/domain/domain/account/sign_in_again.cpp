@@ -1,6 +1,6 @@
 #include "domain/account/sign_in_again.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 #include "records/account/login_request.h"
 #include "server/account/auth_repository_interface.h"

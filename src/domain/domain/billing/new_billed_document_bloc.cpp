@@ -3,12 +3,13 @@
 #include "domain/order_editor/order_document.h"
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/credit_notes/credit_note_kind.h"
 #include "records/invoices/invoice_kind.h"
 #include "records/invoices/payment_model.h"
 #include "records/parameters/parameter_model.h"
 #include "server/network/repository_error.h"
+#include "server/parameters/parameters_repository_interface.h"
 #include "server/vault/database_service.h"
 
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "domain/catalog/prices_range_bloc.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <exception>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "domain/company/company_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/company/company_state_model.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "domain/drafts/draft_file.h"
 
 #include "platform/json/json.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/vault/private_file.h"
 
 #include <QCryptographicHash>

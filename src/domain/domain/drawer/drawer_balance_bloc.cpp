@@ -1,7 +1,7 @@
 #include "domain/drawer/drawer_balance_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 DrawerBalanceBloc::DrawerBalanceBloc(UIBloc &ui,
                                      std::shared_ptr<DrawerBalanceRepositoryInterface> repository)

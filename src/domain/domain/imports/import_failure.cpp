@@ -1,7 +1,7 @@
 #include "domain/imports/import_failure.h"
 
 #include "domain/imports/import_reader.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 namespace {
 QString number(qint64 value) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/shared/list/list_events.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/imports/import_watch.h"
 
 #include <QList>

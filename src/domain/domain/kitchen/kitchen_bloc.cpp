@@ -1,7 +1,7 @@
 #include "domain/kitchen/kitchen_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 
 #include <QTimer>

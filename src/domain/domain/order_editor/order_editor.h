@@ -6,7 +6,7 @@
 #include "records/catalog/products_state_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
-#include "records/drafts/editor_draft.h"
+#include "records/drafts/draft_sources.h"
 #include "records/orders/line_list.h"
 #include "records/orders/order_product_model.h"
 

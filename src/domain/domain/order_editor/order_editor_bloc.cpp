@@ -8,9 +8,11 @@
 #include "domain/orders/edit_order_states.h"
 #include "domain/orders/new_order_states.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/catalog/product_stock.h"
 #include "records/templates/generate_template_request.h"
+#include "server/catalog/products_repository_interface.h"
+#include "server/clients/clients_repository_interface.h"
 #include "server/vault/database_service.h"
 
 #include <QScopeGuard>

@@ -7,9 +7,6 @@
 #include "domain/order_editor/order_lines.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
-#include "server/catalog/products_repository_interface.h"
-#include "server/clients/clients_repository_interface.h"
-#include "server/parameters/parameters_repository_interface.h"
 
 #include <QString>
 
@@ -20,8 +17,11 @@
 #include <optional>
 #include <utility>
 
+class ClientsRepositoryInterface;
 class CurrentUserData;
 class DatabaseService;
+class ParametersRepositoryInterface;
+class ProductsRepositoryInterface;
 class UIBloc;
 
 // What every order editor asks the server: the client and product searches,

@@ -7,7 +7,7 @@
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/create_client_request.h"
-#include "records/drafts/editor_draft.h"
+#include "records/drafts/draft_sources.h"
 #include "records/orders/line_list.h"
 
 #include <QList>

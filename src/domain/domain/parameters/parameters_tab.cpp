@@ -1,6 +1,6 @@
 #include "domain/parameters/parameters_tab.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/parameters/seller_type_rule.h"
 #include "server/network/repository_error.h"
 

@@ -1,6 +1,6 @@
 #include "domain/payments/payment_kind.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "records/invoices/invoices_permissions.h"
 

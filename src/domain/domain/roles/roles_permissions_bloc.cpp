@@ -1,7 +1,7 @@
 #include "domain/roles/roles_permissions_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/network/repository_error.h"
 
 #include <exception>

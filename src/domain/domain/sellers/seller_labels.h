@@ -1,7 +1,5 @@
 #pragma once
 
-#include "server/parameters/parameters_repository_interface.h"
-
 #include <QList>
 #include <QString>
 
@@ -11,6 +9,7 @@
 #include <memory>
 
 class ParameterModel;
+class ParametersRepositoryInterface;
 class UIBloc;
 class QObject;
 

@@ -4,7 +4,7 @@
 #include "domain/statistics/dashboard_states.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 // What the two statistics holders share: one fetch that shows the loading view,
 // then the answer. Fetches may overlap (the route's and a "Search"); only the

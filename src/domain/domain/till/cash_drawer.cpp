@@ -1,7 +1,7 @@
 #include "domain/till/cash_drawer.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/drawer/drawer_balance_repository_interface.h"
 #include "server/network/repository_error.h"
 #include "server/till/drawer_pulse_port.h"

@@ -1,7 +1,7 @@
 #include "domain/users/settings_user_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/network/repository_error.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "domain/users/users_update_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 namespace {
 QCoro::Task<> done() {

@@ -25,6 +25,7 @@
 #include <QString>
 
 #include "platform/json/boxed.h"
+#include "platform/json/json_fwd.h"
 
 #include <concepts>
 #include <cstddef>
@@ -42,10 +43,6 @@ class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-class JsonReader;
-class JsonWriter;
-class JsonOutput;
 
 // One value of a parsed JSON text; a view that is valid while its JsonNode lives.
 class JsonValue {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/localization/i18n.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -51,12 +53,3 @@ private:
     QTranslator _qtTexts;
     bool _qtTextsInstalled = false;
 };
-
-// The translated text of `key` in the active language.
-QString i18n(const QString &key);
-inline QString i18n(const char *key) {
-    return i18n(QString::fromUtf8(key));
-}
-// The translated text of `key` with each "{}" in it replaced, in order, by the
-// next of `args`; placeholders beyond the arguments stay as they are.
-QString i18n(const QString &key, const QStringList &args);

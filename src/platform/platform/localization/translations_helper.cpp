@@ -1,7 +1,7 @@
 #include "platform/localization/translations_helper.h"
 
 #include "contract/print_labels.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <array>
 #include <span>

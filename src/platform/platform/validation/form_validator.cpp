@@ -1,6 +1,6 @@
 #include "platform/validation/form_validator.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/validation/ecuadorian_id_validator.h"
 #include "platform/validation/email_validator.h"

@@ -1,6 +1,6 @@
 #include "platform/validation/input_filter.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QLocale>
 #include <QRegularExpressionMatchIterator>

@@ -1,5 +1,7 @@
 #include "records/account/token_model.h"
 
+#include "platform/json/json_record.h"
+
 TokenModel TokenModel::fromJson(const JsonReader &json) {
     return {
         json.required<QString>("token"),

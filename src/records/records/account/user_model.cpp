@@ -1,5 +1,7 @@
 #include "records/account/user_model.h"
 
+#include "platform/json/json_record.h"
+
 UserModel UserModel::empty() {
     UserModel user;
     user.company = Company::empty();

@@ -1,5 +1,6 @@
 #include "records/catalog/create_product_request.h"
 
+#include "platform/json/json_record.h"
 #include "records/catalog/product_model.h" // a tax's product is written in full
 
 void CreateProductRequest::toJson(JsonWriter &json) const {

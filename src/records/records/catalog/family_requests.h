@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contract/shared/update_record_request.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/catalog/family_tax_model.h"
 
 #include <QList>

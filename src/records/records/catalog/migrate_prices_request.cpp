@@ -1,5 +1,7 @@
 #include "records/catalog/migrate_prices_request.h"
 
+#include "platform/json/json_record.h"
+
 void MigratePricesRequest::toJson(JsonWriter &json) const {
     json.write("warehouseCode", warehouseCode)
         .write("productCode", productCode)

@@ -1,5 +1,7 @@
 #include "records/catalog/migrate_product_request.h"
 
+#include "platform/json/json_record.h"
+
 void MigrateProductRequest::toJson(JsonWriter &json) const {
     json.write("code", code)
         .write("alternateCode", alternateCode)

@@ -1,6 +1,6 @@
 #include "records/catalog/product_stock.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 bool ProductStock::isOut(const ProductModel &product) {
     return !product.disableStockControl && product.stock <= 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/boxed.h"
+#include "platform/json/json_fwd.h"
 #include "records/catalog/tax_model.h"
 
 class ProductModel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contract/sellers/seller_model.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "platform/json/precise_date_time.h"
 
 #include <QDateTime>

@@ -1,5 +1,7 @@
 #include "records/clients/create_client_request.h"
 
+#include "platform/json/json_record.h"
+
 void CreateClientRequest::toJson(JsonWriter &json) const {
     json.write("key", key)
         .write("ruc", ruc)

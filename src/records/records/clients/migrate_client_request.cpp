@@ -1,5 +1,6 @@
 #include "records/clients/migrate_client_request.h"
 
+#include "platform/json/json_record.h"
 #include "platform/text/form_values.h"
 
 MigrateClientRequest MigrateClientRequest::fromColumns(const QStringList &columns) {

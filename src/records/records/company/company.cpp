@@ -1,5 +1,7 @@
 #include "records/company/company.h"
 
+#include "platform/json/json_record.h"
+
 Company Company::empty() {
     Company company;
     company.apiUrl = QString();

@@ -1,5 +1,7 @@
 #include "records/company/electronic_signature_request.h"
 
+#include "platform/json/json_record.h"
+
 void ElectronicSignatureRequest::toJson(JsonWriter &json) const {
     json.write("electronicSignatureName", electronicSignatureName)
         .write("electronicSignatureFile", electronicSignatureFile);

@@ -1,5 +1,7 @@
 #include "records/company/update_company_request.h"
 
+#include "platform/json/json_record.h"
+
 void UpdateCompanyRequest::toJson(JsonWriter &json) const {
     json.write("name", name)
         .write("ruc", ruc)

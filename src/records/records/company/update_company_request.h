@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/company/user_new_warehouses.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
 #include "records/catalog/warehouse_model.h"
 

@@ -1,5 +1,7 @@
 #include "records/credit_notes/credit_note_kind.h"
 
+#include "records/drafts/draft_sources.h"
+
 std::optional<QString> CreditNoteKind::paymentRefusal(const Draft &creditNote) {
     if (creditNote.client.id == 0)
         return QStringLiteral("No Client selected");

@@ -6,7 +6,6 @@
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
-#include "records/drafts/editor_draft.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
@@ -15,6 +14,8 @@
 #include <QString>
 
 #include <optional>
+
+struct DraftSources;
 
 // The credit note as a kind of billing document: made from one completed
 // invoice and refunded to the client. The billing document's holders,

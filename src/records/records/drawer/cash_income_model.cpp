@@ -1,6 +1,6 @@
 #include "records/drawer/cash_income_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/drawer/drawer_balance_state_model.h"
 
 #include <cmath>

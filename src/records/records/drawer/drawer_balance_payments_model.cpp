@@ -1,5 +1,7 @@
 #include "records/drawer/drawer_balance_payments_model.h"
 
+#include "platform/json/json_record.h"
+
 DrawerBalancePaymentsModel DrawerBalancePaymentsModel::fromJson(const JsonReader &json) {
     return {json.required<QString>("paymentCode"), json.required<QString>("description"),
             json.requiredReal("value")};

@@ -1,6 +1,7 @@
 #include "records/drawer/payment_type_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/json/json_record.h"
+#include "platform/localization/i18n.h"
 
 QList<PaymentTypeModel> PaymentTypeModel::documentTableTypes() {
     return {{QStringLiteral("EF"), i18n("Cash")},

@@ -1,6 +1,6 @@
 #include "records/drawer/refund_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <cmath>
 

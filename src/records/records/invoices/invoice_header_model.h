@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/clients/client_model.h"
 #include "records/invoices/invoice_detail_model.h"
 #include "records/invoices/payment_model.h"

@@ -1,5 +1,7 @@
 #include "records/invoices/invoice_kind.h"
 
+#include "records/drafts/draft_sources.h"
+
 #include <algorithm>
 
 namespace {

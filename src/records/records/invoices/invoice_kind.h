@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contract/shared/identifier_requests.h"
-#include "records/drafts/editor_draft.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/invoices/invoices_permissions.h"
@@ -15,6 +14,8 @@
 #include <QString>
 
 #include <optional>
+
+struct DraftSources;
 
 // The invoice as a kind of billing document: made from orders and paid by the
 // client. The billing document's holders, repositories and pages read here

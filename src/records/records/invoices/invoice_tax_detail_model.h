@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 // One tax of an invoice line, as the server computed it. Credit-note lines carry
 // their taxes under the same keys.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contract/sellers/seller_model.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/invoices/payment_model.h"

@@ -1,5 +1,7 @@
 #include "records/kitchen/kitchen_state_model.h"
 
+#include "platform/json/json_record.h"
+
 KitchenStateModel KitchenStateModel::fromJson(const JsonReader &json) {
     return {json.required<QList<OrderHeaderModel>>("orders"),
             json.optional<QString>("family"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 // Marks one unit of an order line delivered.
 struct UpdateKitchenOrderRequest {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/catalog/product_model.h"
 #include "records/orders/order_tax_detail_model.h"
 

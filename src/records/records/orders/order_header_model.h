@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contract/sellers/seller_model.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/clients/client_model.h"
 #include "records/orders/order_detail_model.h"
 

@@ -1,5 +1,7 @@
 #include "records/orders/order_model.h"
 
+#include "platform/json/json_record.h"
+
 const QStringList &OrderModel::attributes() {
     static const QStringList keys{"Order.OrderNumber", "ClientName",  "ClientId",
                                   "Order.CreatedAt",   "Order.Total", "Order.State"};

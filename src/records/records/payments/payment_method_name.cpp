@@ -1,6 +1,6 @@
 #include "records/payments/payment_method_name.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/shared/server_value_text.h"
 
 bool PaymentMethodName::namesACard(const PaymentModel &payment) {

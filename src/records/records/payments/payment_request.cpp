@@ -1,6 +1,6 @@
 #include "records/payments/payment_request.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/number_helper.h"
 
 namespace {

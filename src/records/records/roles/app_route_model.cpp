@@ -1,5 +1,7 @@
 #include "records/roles/app_route_model.h"
 
+#include "platform/json/json_record.h"
+
 AppRouteModel AppRouteModel::fromJson(const JsonReader &json) {
     return {
         json.required<int>("id"),

@@ -1,5 +1,6 @@
 #include "records/roles/role_routes_requests.h"
 
+#include "platform/json/json_record.h"
 #include "records/roles/roles_routes_model.h"
 
 void CreateRoleRoutesRequest::toJson(JsonWriter &json) const {

@@ -1,5 +1,7 @@
 #include "records/roles/roles_routes_model.h"
 
+#include "platform/json/json_record.h"
+
 RolesRoutesModel RolesRoutesModel::fromJson(const JsonReader &json) {
     return {
         json.required<AppRoleModel>("role"),

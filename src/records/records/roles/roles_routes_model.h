@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/roles/app_role_model.h"
 #include "records/roles/app_route_model.h"
 

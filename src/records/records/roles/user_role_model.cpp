@@ -1,5 +1,7 @@
 #include "records/roles/user_role_model.h"
 
+#include "platform/json/json_record.h"
+
 UserRoleModel UserRoleModel::fromJson(const JsonReader &json) {
     return {
         json.required<UserModel>("user"),

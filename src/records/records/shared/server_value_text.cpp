@@ -1,6 +1,6 @@
 #include "records/shared/server_value_text.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QSet>
 

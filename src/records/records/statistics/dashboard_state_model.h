@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/catalog/product_dashboard_model.h"
 #include "records/catalog/product_model.h"
 #include "records/statistics/refund_totals.h"

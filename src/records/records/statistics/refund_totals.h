@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/statistics/payment_form_totals.h"
 
 // What a period gave back by refunds, by form of payment, as the statistics

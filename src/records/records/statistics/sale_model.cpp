@@ -1,5 +1,7 @@
 #include "records/statistics/sale_model.h"
 
+#include "platform/json/json_record.h"
+
 SaleModel SaleModel::fromJson(const JsonReader &json) {
     return {json.required<int>("month"), json.requiredAmountFromText("income")};
 }

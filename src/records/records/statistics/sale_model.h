@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 // One month of sales in the statistics chart.
 struct SaleModel {

@@ -1,6 +1,7 @@
 #include "records/templates/generate_template_request.h"
 
-#include "platform/localization/localization.h"
+#include "platform/json/json_record.h"
+#include "platform/localization/i18n.h"
 #include "platform/localization/translations_helper.h"
 
 namespace {

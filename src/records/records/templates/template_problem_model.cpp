@@ -1,6 +1,7 @@
 #include "records/templates/template_problem_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/json/json_record.h"
+#include "platform/localization/i18n.h"
 
 TemplateProblemModel TemplateProblemModel::fromJson(const JsonReader &json) {
     return {json.required<QString>("problem"), json.withDefault("name", QString()),

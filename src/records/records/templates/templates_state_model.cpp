@@ -1,6 +1,7 @@
 #include "records/templates/templates_state_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/json/json_record.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 
 QString TemplatesStateModel::documentName(const QString &type, const UserModel &user) {

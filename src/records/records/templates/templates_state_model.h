@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contract/shared/pagination_metadata_model.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
 #include "records/templates/template_model.h"
 

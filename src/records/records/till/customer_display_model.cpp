@@ -1,6 +1,6 @@
 #include "records/till/customer_display_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "records/catalog/tax_label.h"

@@ -1,6 +1,6 @@
 #include "records/till/till_settings.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 namespace {
 bool takesTime(int ms) {

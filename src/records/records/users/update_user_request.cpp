@@ -1,5 +1,7 @@
 #include "records/users/update_user_request.h"
 
+#include "platform/json/json_record.h"
+
 void UpdateUserRequest::toJson(JsonWriter &json) const {
     json.write("Name", name)
         .write("Email", email)

@@ -1,6 +1,6 @@
 #include "server/till/drawer_pulse_port.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

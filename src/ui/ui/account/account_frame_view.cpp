@@ -1,6 +1,6 @@
 #include "ui/account/account_frame_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/app_constants.h"
 #include "ui/shared/layout/rounded_panel.h"
 #include "ui/shared/screen/screen_utilities.h"

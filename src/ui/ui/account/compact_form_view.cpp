@@ -1,6 +1,6 @@
 #include "ui/account/compact_form_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/paste_link/paste_link_button.h"

@@ -1,7 +1,7 @@
 #include "ui/catalog/families_page.h"
 
 #include "domain/catalog/taxes_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/catalog/families_form.h"
 #include "ui/catalog/families_taxes.h"
 #include "ui/shared/forms/toggle_icon.h"

@@ -1,6 +1,6 @@
 #include "ui/catalog/filter_product_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/validation/form_validator.h"
 #include "records/catalog/catalog_permissions.h"

@@ -2,7 +2,7 @@
 
 #include "domain/catalog/products_bloc.h"
 #include "domain/catalog/warehouses_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "records/catalog/catalog_permissions.h"

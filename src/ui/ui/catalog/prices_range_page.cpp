@@ -2,7 +2,7 @@
 
 #include "domain/catalog/prices_range_bloc.h"
 #include "domain/shared/app_context.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/feedback/loading_widget.h"

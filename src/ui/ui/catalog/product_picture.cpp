@@ -1,7 +1,7 @@
 #include "ui/catalog/product_picture.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/network_image.h"
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/pictures/svg_pictures.h"

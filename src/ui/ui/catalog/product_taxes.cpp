@@ -1,7 +1,7 @@
 #include "ui/catalog/product_taxes.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "records/catalog/tax_label.h"
 #include "ui/shared/themes/app_theme.h"

@@ -5,7 +5,7 @@
 #include "domain/catalog/taxes_bloc.h"
 #include "domain/catalog/warehouses_bloc.h"
 #include "domain/parameters/parameters_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/validation/form_validator.h"
 #include "ui/catalog/product_picture.h"

@@ -1,6 +1,6 @@
 #include "ui/catalog/taxes_block.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/catalog/tax_label.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/lists/record_dialog.h"

@@ -1,7 +1,7 @@
 #include "ui/catalog/taxes_form.h"
 
 #include "domain/catalog/settings_taxes_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_choice.h"

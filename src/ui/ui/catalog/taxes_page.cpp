@@ -1,7 +1,7 @@
 #include "ui/catalog/taxes_page.h"
 
 #include "domain/parameters/parameters_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "records/catalog/tax_label.h"
 #include "ui/catalog/taxes_form.h"

@@ -1,6 +1,6 @@
 #include "ui/catalog/warehouses_page.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/catalog/warehouses_form.h"
 
 namespace {

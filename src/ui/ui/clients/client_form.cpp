@@ -3,7 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "platform/time/debouncer.h"

@@ -2,7 +2,7 @@
 
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "records/clients/clients_permissions.h"
 #include "server/vault/route_permission.h"

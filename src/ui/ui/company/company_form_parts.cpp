@@ -1,6 +1,6 @@
 #include "ui/company/company_form_parts.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/password_eye.h"
 

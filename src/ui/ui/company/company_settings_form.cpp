@@ -1,6 +1,6 @@
 #include "ui/company/company_settings_form.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "platform/validation/input_filter.h"
 #include "ui/company/company_dialogs.h"

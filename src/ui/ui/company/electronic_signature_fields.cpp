@@ -2,7 +2,7 @@
 #include "ui/shared/files/chosen_file.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "platform/validation/form_validator.h"

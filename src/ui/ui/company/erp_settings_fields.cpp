@@ -1,6 +1,6 @@
 #include "ui/company/erp_settings_fields.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/company/company_form_parts.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/pictures/svg_pictures.h"

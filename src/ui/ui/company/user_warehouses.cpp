@@ -1,6 +1,6 @@
 #include "ui/company/user_warehouses.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/forms/multi_select_field.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/documents/billed_documents_search_bar.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/router.h"

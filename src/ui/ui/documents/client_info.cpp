@@ -2,7 +2,7 @@
 
 #include "domain/order_editor/order_editor.h"
 #include "domain/sellers/sellers_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "ui/order_editor/client_info.h"

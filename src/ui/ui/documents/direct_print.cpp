@@ -1,7 +1,7 @@
 #include "ui/documents/direct_print.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/document_view_style.h"
 #include "ui/shared/navigation/router.h"

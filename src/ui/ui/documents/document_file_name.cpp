@@ -1,6 +1,6 @@
 #include "ui/documents/document_file_name.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/feedback/notification_bar.h"
 
 #include <QDir>

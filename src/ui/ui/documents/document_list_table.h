@@ -2,7 +2,7 @@
 
 #include "domain/billing/billed_documents_bloc.h"
 #include "domain/invoices/invoice_list_mode.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/vault/route_permission.h"
 #include "ui/documents/document_columns.h"
 #include "ui/invoices/sri_status_colors.h"

@@ -1,7 +1,7 @@
 #include "ui/documents/document_main_view.h"
 
 #include "domain/documents/stored_document.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/documents/document_table.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/shared/screen/screen_utilities.h"

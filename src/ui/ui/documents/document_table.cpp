@@ -1,7 +1,7 @@
 #include "ui/documents/document_table.h"
 
 #include "domain/order_editor/order_editor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "ui/order_editor/lines_table.h"
 #include "ui/order_editor/orders_table.h"

@@ -1,7 +1,7 @@
 #include "ui/documents/payment_details.h"
 
 #include "domain/documents/stored_document.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "records/payments/payment_method_name.h"
 #include "ui/shared/pictures/picture_loader.h"

@@ -2,7 +2,7 @@
 
 #include "domain/account/current_user_data.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/templates/templates_permissions.h"
 #include "server/vault/database_service.h"
 #include "ui/documents/direct_print.h"

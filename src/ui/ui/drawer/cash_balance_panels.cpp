@@ -1,7 +1,7 @@
 #include "ui/drawer/cash_balance_panels.h"
 
 #include "domain/drawer/drawer_balance_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"

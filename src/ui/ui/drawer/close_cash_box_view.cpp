@@ -1,6 +1,6 @@
 #include "ui/drawer/close_cash_box_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/dialogs/dialog_frame.h"

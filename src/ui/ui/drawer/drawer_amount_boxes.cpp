@@ -1,6 +1,6 @@
 #include "ui/drawer/drawer_amount_boxes.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "records/drawer/cash_income_model.h"
 #include "records/drawer/refund_model.h"

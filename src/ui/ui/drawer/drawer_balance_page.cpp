@@ -3,7 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/till/cash_drawer.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 #include "records/drawer/drawer_permissions.h"
 #include "ui/documents/document_file_name.h"

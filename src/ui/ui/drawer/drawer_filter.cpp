@@ -1,7 +1,7 @@
 #include "ui/drawer/drawer_filter.h"
 
 #include "domain/drawer/drawer_balance_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/lists/record_dialog.h"

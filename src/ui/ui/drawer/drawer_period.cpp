@@ -1,7 +1,7 @@
 #include "ui/drawer/drawer_period.h"
 
 #include "domain/drawer/drawer_balance_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "records/drawer/drawer_permissions.h"

@@ -1,6 +1,6 @@
 #include "ui/drawer/drawer_report_file.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/documents/document_file_name.h"
 
 #include <QDir>

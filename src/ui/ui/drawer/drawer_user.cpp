@@ -1,6 +1,6 @@
 #include "ui/drawer/drawer_user.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/themed_icon.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/drawer/previous_cash_balance_pop_up.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/dialog_frame.h"

@@ -7,7 +7,7 @@
 #include "domain/imports/import_reader.h"
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/files/file_helper.h"
 
 #include <QPointer>

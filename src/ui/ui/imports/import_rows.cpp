@@ -1,7 +1,7 @@
 #include "ui/imports/import_rows.h"
 
 #include "domain/imports/import_progress.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

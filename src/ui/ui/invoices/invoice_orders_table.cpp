@@ -1,6 +1,6 @@
 #include "ui/invoices/invoice_orders_table.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "records/shared/server_value_text.h"

@@ -1,7 +1,7 @@
 #include "ui/kitchen/kitchen_board_view.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/vault/database_service.h"
 #include "ui/kitchen/kitchen_products_families.h"
 #include "ui/kitchen/order_card.h"

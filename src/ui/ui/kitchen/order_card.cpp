@@ -1,7 +1,7 @@
 #include "ui/kitchen/order_card.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "ui/kitchen/order_card_button.h"

@@ -1,7 +1,7 @@
 #include "ui/kitchen/order_card_button.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 

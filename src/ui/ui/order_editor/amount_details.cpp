@@ -3,7 +3,7 @@
 #include "ui/order_editor/taxes_panel.h"
 
 #include "domain/order_editor/order_editor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "records/catalog/tax_label.h"
 #include "records/shared/calculations/document_figures.h"

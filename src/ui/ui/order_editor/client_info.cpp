@@ -1,7 +1,7 @@
 #include "ui/order_editor/client_info.h"
 
 #include "domain/order_editor/order_editor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/pictures/svg_pictures.h"

@@ -2,7 +2,7 @@
 
 #include "domain/drafts/editor_drafts.h"
 #include "domain/shared/app_context.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/question_dialog.h"
 

@@ -1,6 +1,6 @@
 #include "ui/order_editor/lines_table.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/show_image.h"
 
 #include <QBoxLayout>

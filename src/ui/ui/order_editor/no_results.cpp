@@ -1,6 +1,6 @@
 #include "ui/order_editor/no_results.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/scanner_input.h"

@@ -1,6 +1,6 @@
 #include "ui/order_editor/order_not_found.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/svg_pictures.h"
 
 #include <QBoxLayout>

@@ -3,7 +3,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
 #include "records/catalog/product_stock.h"

@@ -4,7 +4,7 @@
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/order_editor/scanner_input.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/lists/record_dialog.h"

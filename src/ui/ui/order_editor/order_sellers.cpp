@@ -3,7 +3,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/layout/flow_layout.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/pictures/svg_pictures.h"

@@ -2,7 +2,7 @@
 
 #include "domain/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/debouncer.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/tables/custom_data_table.h"

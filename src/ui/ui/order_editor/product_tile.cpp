@@ -1,6 +1,6 @@
 #include "ui/order_editor/product_tile.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/catalog/product_stock.h"
 #include "ui/shared/pictures/picture_loader.h"
 #include "ui/shared/pictures/show_image.h"

@@ -6,7 +6,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/debouncer.h"
 #include "platform/validation/form_validator.h"
 #include "ui/order_editor/client_info.h"

@@ -1,6 +1,6 @@
 #include "ui/order_editor/taxes_panel.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QBoxLayout>
 #include <QEvent>

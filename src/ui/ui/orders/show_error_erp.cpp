@@ -1,7 +1,7 @@
 #include "ui/orders/show_error_erp.h"
 
 #include "domain/orders/erp_mode.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/json_tree.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"

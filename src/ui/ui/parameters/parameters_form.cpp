@@ -1,7 +1,7 @@
 #include "ui/parameters/parameters_form.h"
 
 #include "domain/parameters/settings_parameters_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_choice.h"

@@ -1,6 +1,6 @@
 #include "ui/parameters/parameters_page.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/parameters/parameters_form.h"
 
 namespace {

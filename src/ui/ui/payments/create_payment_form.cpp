@@ -1,7 +1,7 @@
 #include "ui/payments/create_payment_form.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/payments/payment_figures.h"
 #include "ui/payments/cash_payment.h"
 #include "ui/payments/check_payment.h"

@@ -1,6 +1,6 @@
 #include "ui/payments/due_label.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/themes/app_theme.h"
 

@@ -1,6 +1,6 @@
 #include "ui/payments/payment_history.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "records/payments/payment_method_name.h"
 #include "ui/payments/payment_thumbnail.h"

@@ -1,7 +1,7 @@
 #include "ui/payments/payment_method_view.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
 #include "ui/payments/due_label.h"

@@ -2,7 +2,7 @@
 
 #include "domain/roles/roles_permissions_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/forms/form_text_field.h"

@@ -1,7 +1,7 @@
 #include "ui/roles/roles_permissions_page.h"
 
 #include "domain/roles/roles_permissions_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/roles/role_modules.h"
 #include "records/roles/roles_permissions.h"
 #include "ui/roles/create_role_form.h"

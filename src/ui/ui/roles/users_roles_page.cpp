@@ -1,7 +1,7 @@
 #include "ui/roles/users_roles_page.h"
 
 #include "domain/roles/users_roles_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/roles/roles_permissions.h"
 #include "server/vault/route_permission.h"
 

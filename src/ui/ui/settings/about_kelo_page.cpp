@@ -1,6 +1,6 @@
 #include "ui/settings/about_kelo_page.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/logging/log_file.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/pictures/svg_pictures.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/settings_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/shared/permissions/feature_pages.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/header/page_header.h"

@@ -1,6 +1,6 @@
 #include "ui/shell/error_page.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/navigation/way_back.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/home_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/shared/permissions/feature_pages.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"

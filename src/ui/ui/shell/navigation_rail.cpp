@@ -1,6 +1,6 @@
 #include "ui/shell/navigation_rail.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/shared/permissions/route_paths.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"

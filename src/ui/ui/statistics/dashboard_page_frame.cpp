@@ -1,6 +1,6 @@
 #include "ui/statistics/dashboard_page_frame.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/themes/app_theme.h"

@@ -1,6 +1,6 @@
 #include "ui/statistics/electronic_signature_exp_pop_up.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/lists/record_dialog.h"

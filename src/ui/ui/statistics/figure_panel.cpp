@@ -1,6 +1,6 @@
 #include "ui/statistics/figure_panel.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/screen/host_window_watch.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"

@@ -1,6 +1,6 @@
 #include "ui/statistics/most_selled_products.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/pictures/picture_loader.h"

@@ -1,6 +1,6 @@
 #include "ui/statistics/panel_box.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QLabel>

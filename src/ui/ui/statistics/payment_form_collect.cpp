@@ -1,6 +1,6 @@
 #include "ui/statistics/payment_form_collect.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/pictures/svg_pictures.h"
 

@@ -1,6 +1,6 @@
 #include "ui/statistics/period_admin.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/layout/flow_layout.h"
 #include "ui/statistics/period_date_field.h"
 #include "ui/statistics/selected_users_list.h"

@@ -1,6 +1,6 @@
 #include "ui/statistics/period_date_field.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "ui/shared/dialogs/date_picker_popup.h"

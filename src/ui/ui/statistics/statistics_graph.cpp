@@ -1,6 +1,6 @@
 #include "ui/statistics/statistics_graph.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/plugins/chart_tools.h"
 #include "ui/shared/plugins/plugin_loader.h"

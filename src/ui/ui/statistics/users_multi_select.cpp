@@ -1,6 +1,6 @@
 #include "ui/statistics/users_multi_select.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 #include "ui/shared/themes/focus_ring.h"

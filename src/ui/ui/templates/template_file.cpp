@@ -1,6 +1,6 @@
 #include "ui/templates/template_file.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/files/chosen_file.h"
 
 #include <QFileInfo>

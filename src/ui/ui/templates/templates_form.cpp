@@ -1,7 +1,7 @@
 #include "ui/templates/templates_form.h"
 
 #include "domain/templates/settings_templates_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/files/chosen_file.h"
 #include "ui/shared/forms/form_choice.h"

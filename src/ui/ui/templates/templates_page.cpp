@@ -2,7 +2,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/templates/templates_permissions.h"
 #include "ui/documents/show_document.h"
 #include "ui/shared/forms/toggle_icon.h"

@@ -2,7 +2,7 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/till/cash_drawer.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QPointer>
 

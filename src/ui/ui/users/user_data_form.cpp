@@ -1,6 +1,6 @@
 #include "ui/users/user_data_form.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/input_filter.h"
 #include "ui/shared/forms/input_filter_validator.h"
 #include "ui/shared/forms/toggle_icon.h"

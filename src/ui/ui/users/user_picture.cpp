@@ -2,7 +2,7 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/network_image.h"
 #include "ui/shared/pictures/picture_file.h"

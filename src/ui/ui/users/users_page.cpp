@@ -1,7 +1,7 @@
 #include "ui/users/users_page.h"
 
 #include "domain/users/settings_user_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/layout/centred_column.h"
 #include "ui/users/user_data_form.h"

@@ -7,7 +7,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/network/repository_error.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "domain/shared/list/list_failure.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 ListFailure::Text ListFailure::own() {
     return [](const QString &failureText) { return i18n(failureText); };

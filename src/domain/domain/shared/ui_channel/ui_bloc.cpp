@@ -1,7 +1,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 
 #include "platform/connection/connection_monitor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ui/account/confirm_email/confirm_email_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/account/account_result.h"
 
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/account/download_mobile/download_mobile_pos_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/layout/text_link.h"

@@ -1,6 +1,6 @@
 #include "ui/account/forgot_password/forgot_password_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/account/forgot_password/forgot_password_form.h"
 
 ForgotPasswordView::ForgotPasswordView(ForgotPasswordForm *form, AccountLayout layout,

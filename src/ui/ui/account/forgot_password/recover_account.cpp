@@ -1,7 +1,7 @@
 #include "ui/account/forgot_password/recover_account.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/feedback/notification_bar.h"

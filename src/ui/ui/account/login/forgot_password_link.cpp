@@ -1,6 +1,6 @@
 #include "ui/account/login/forgot_password_link.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/shared/navigation/router.h"
 

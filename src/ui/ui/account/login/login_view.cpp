@@ -1,6 +1,6 @@
 #include "ui/account/login/login_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/login/forgot_password_link.h"

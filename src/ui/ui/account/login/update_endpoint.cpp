@@ -2,7 +2,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/account/server_address_check.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/pictures/svg_pictures.h"

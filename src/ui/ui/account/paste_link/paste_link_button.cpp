@@ -1,7 +1,7 @@
 #include "ui/account/paste_link/paste_link_button.h"
 
 #include "domain/account/account_link_reader.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/lists/record_dialog.h"

@@ -1,6 +1,6 @@
 #include "ui/account/register/confirm_account_dialog.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/layout/text_link.h"

@@ -1,6 +1,6 @@
 #include "ui/account/reset_password/password_reset_confirmation.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/account/account_result.h"
 #include "ui/shared/layout/rounded_panel.h"
 

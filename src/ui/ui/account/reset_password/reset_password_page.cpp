@@ -2,7 +2,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
 #include "ui/shared/forms/form_text_field.h"
 

@@ -1,6 +1,6 @@
 #include "ui/account/reset_password/reset_password_view.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/account/reset_password/reset_password_form.h"
 
 ResetPasswordView::ResetPasswordView(ResetPasswordForm *form, AccountLayout layout, QWidget *parent)

@@ -1,7 +1,7 @@
 #include "ui/account/sign_in_again/sign_in_again_dialog.h"
 
 #include "domain/account/sign_in_again.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/forms/form_text_field.h"

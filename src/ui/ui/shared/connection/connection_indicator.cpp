@@ -1,7 +1,7 @@
 #include "ui/shared/connection/connection_indicator.h"
 
 #include "platform/connection/connection_monitor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/header/clock.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"

@@ -1,7 +1,7 @@
 #include "ui/shared/connection/server_needed.h"
 
 #include "platform/connection/connection_monitor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/shared/dialogs/page_cover_dialog.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/layout/rounded_panel.h"
 #include "ui/shared/themes/app_theme.h"
 

@@ -1,6 +1,6 @@
 #include "ui/shared/dialogs/question_dialog.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 
 #include <QBoxLayout>

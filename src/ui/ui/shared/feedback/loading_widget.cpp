@@ -1,6 +1,6 @@
 #include "ui/shared/feedback/loading_widget.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/feedback/progress_circle.h"
 #include "ui/shared/screen/screen_utilities.h"
 

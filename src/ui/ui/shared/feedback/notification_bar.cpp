@@ -1,6 +1,6 @@
 #include "ui/shared/feedback/notification_bar.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"

@@ -1,6 +1,6 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/account/account_paths.h"
 #include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/feedback/notification_bar.h"

@@ -2,7 +2,7 @@
 
 #include "domain/imports/import_reader.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QCoroTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ui/shared/forms/form_rows.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/screen/screen_utilities.h"

@@ -1,6 +1,6 @@
 #include "ui/shared/forms/multi_select_field.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/layout/flow_layout.h"
 #include "ui/shared/lists/record_dialog.h"

@@ -1,6 +1,6 @@
 #include "ui/shared/forms/record_fields.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_text_field.h"
 

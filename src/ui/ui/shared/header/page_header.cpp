@@ -3,7 +3,7 @@
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/connection/connection_monitor.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/connection/connection_indicator.h"
 #include "ui/shared/header/clock.h"
 #include "ui/shared/header/user_pop_up.h"

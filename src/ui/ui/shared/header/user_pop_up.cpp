@@ -5,7 +5,7 @@
 #include "domain/account/user_session_actions.h"
 #include "domain/shared/app_context.h"
 #include "domain/users/settings_user_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/users/users_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"

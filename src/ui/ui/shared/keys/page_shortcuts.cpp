@@ -1,7 +1,7 @@
 #include "ui/shared/keys/page_shortcuts.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

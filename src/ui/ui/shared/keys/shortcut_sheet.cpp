@@ -1,6 +1,6 @@
 #include "ui/shared/keys/shortcut_sheet.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/keys/shortcut_table.h"
 #include "ui/shared/lists/record_dialog.h"

@@ -1,6 +1,6 @@
 #include "ui/shared/keys/shortcut_table.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QStringList>
 

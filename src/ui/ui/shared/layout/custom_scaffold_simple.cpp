@@ -1,6 +1,6 @@
 #include "ui/shared/layout/custom_scaffold_simple.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/screen/screen_utilities.h"

@@ -1,6 +1,6 @@
 #include "ui/shared/layout/grid_list.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/feedback/loading_widget.h"
 
 #include <QFrame>

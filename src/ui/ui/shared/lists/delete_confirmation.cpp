@@ -1,6 +1,6 @@
 #include "ui/shared/lists/delete_confirmation.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/svg_pictures.h"

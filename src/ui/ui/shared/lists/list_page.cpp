@@ -1,6 +1,6 @@
 #include "ui/shared/lists/list_page.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/lists/chip_strip.h"
 #include "ui/shared/lists/list_search_bar.h"

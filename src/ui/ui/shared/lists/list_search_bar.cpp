@@ -1,6 +1,6 @@
 #include "ui/shared/lists/list_search_bar.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "platform/time/debouncer.h"
 #include "records/shared/metadata_utilities.h"
 #include "ui/shared/navigation/router.h"

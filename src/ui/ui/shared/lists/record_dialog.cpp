@@ -1,6 +1,6 @@
 #include "ui/shared/lists/record_dialog.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/forms/form_rows.h"

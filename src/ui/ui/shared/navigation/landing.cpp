@@ -3,7 +3,7 @@
 #include "domain/drafts/draft_keeper.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "records/shared/permissions/feature_pages.h"
 #include "server/vault/route_permission.h"
 

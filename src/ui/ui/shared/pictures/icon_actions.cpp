@@ -1,6 +1,6 @@
 #include "ui/shared/pictures/icon_actions.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"

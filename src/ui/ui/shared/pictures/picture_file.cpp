@@ -1,7 +1,7 @@
 #include "ui/shared/pictures/picture_file.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/files/chosen_file.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ui/shared/pictures/picture_source.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/files/chosen_file.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/picture_file.h"

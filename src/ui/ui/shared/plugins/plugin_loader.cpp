@@ -1,6 +1,6 @@
 #include "ui/shared/plugins/plugin_loader.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/plugins/chart_tools.h"
 #include "ui/shared/plugins/document_tools.h"
 

@@ -1,6 +1,6 @@
 #include "ui/shared/tables/custom_data_table.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/layout/reading_order.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/sort_icon.h"

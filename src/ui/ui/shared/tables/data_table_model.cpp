@@ -1,6 +1,6 @@
 #include "ui/shared/tables/data_table_model.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "ui/shared/tables/sort_icon.h"
 
-#include "platform/localization/localization.h"
+#include "platform/localization/i18n.h"
 #include "ui/shared/pictures/line_icons.h"
 
 namespace {
