@@ -166,11 +166,12 @@ private Q_SLOTS:
     void importFailureKeepsTheDocument() {
         importInvoice();
         const NewCreditNoteStateModel before = model();
-        _server.on("GET", fromInvoicePath, FakeAnswer::json(500, "{}"));
+        _server.on("GET", fromInvoicePath, FakeAnswer::json(200, R"({"products":[{"quantity":)"));
         bloc()->add(AddCreditNoteInvoiceEvent(17));
         _recorder.settle();
         QCOMPARE(_recorder.states(), (QStringList{"Converting", "Plain"}));
-        QCOMPARE(_recorder.ui(), QStringList{});
+        QCOMPARE(_recorder.ui(),
+                 QStringList{"Error:Error preparing the credit note from the invoice"});
         QCOMPARE(model(), before);
     }
 

@@ -254,14 +254,42 @@ private Q_SLOTS:
         QCOMPARE(model().products.last().total, 1.8);
     }
 
+    // A conversion that brings no invoice (refused, failed, or an answer that
+    // does not read as one) leaves the document as it was and says why.
+    void conversionFailureKeepsTheDocument_data() {
+        QTest::addColumn<bool>("several");
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("error");
+        const QString failed = "Error preparing the invoice from the orders";
+        QTest::newRow("server error") << true << FakeAnswer::json(500, "{}") << failed;
+        QTest::newRow("cut JSON") << false << FakeAnswer::json(200, R"({"client":{"id":)")
+                                  << failed;
+        QTest::newRow("not an invoice") << true << FakeAnswer::json(200, "[1,2]") << failed;
+        QTest::newRow("lines not a list")
+            << false << FakeAnswer::json(200, R"({"products":"Pan","orderIds":[21]})") << failed;
+        QTest::newRow("refused, with the reason")
+            << false << FakeAnswer::text(422, "Order 001-000021 can no longer be invoiced.")
+            << "Order 001-000021 can no longer be invoiced.";
+        QTest::newRow("refused, several")
+            << true << FakeAnswer::text(422, "The orders belong to different clients.")
+            << "The orders belong to different clients.";
+    }
     void conversionFailureKeepsTheDocument() {
+        QFETCH(bool, several);
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, error);
         addLines({{3, 1}});
         const NewInvoiceStateModel before = model();
-        _server.on("POST", fromOrdersPath, FakeAnswer::json(500, "{}"));
-        bloc()->add(AddInvoiceOrdersEvent(GenerateFromOrdersRequest{{21, 22}}));
+        if (several) {
+            _server.on("POST", fromOrdersPath, answer);
+            bloc()->add(AddInvoiceOrdersEvent(GenerateFromOrdersRequest{{21, 22}}));
+        } else {
+            _server.on("GET", fromOrderPath, answer);
+            bloc()->add(AddInvoiceOrderEvent(21));
+        }
         _recorder.settle();
         QCOMPARE(_recorder.states(), (QStringList{"Converting", "Plain"}));
-        QCOMPARE(_recorder.ui(), QStringList{});
+        QCOMPARE(_recorder.ui(), QStringList{"Error:" + error});
         QCOMPARE(model(), before);
     }
 
@@ -446,15 +474,39 @@ private Q_SLOTS:
                                                   "DisableExit", "Plain"}));
     }
 
+    // A refused payment says the server's reason as it was written; a failure
+    // without one says the invoice was not created.
+    void paymentFailureKeepsTheInvoice_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("error");
+        const QString failed = "Error creating the invoice";
+        QTest::newRow("server error") << FakeAnswer::json(500, "{}") << failed;
+        QTest::newRow("no answer") << FakeAnswer::closeConnection() << failed;
+        QTest::newRow("refused without a reason") << FakeAnswer::text(422, "  \n") << failed;
+        QTest::newRow("refused, the order's line changed")
+            << FakeAnswer::text(422, "Order 001-000021 keeps 2 of product 1 at 1.5 less 0 %; an "
+                                     "invoice made from it bills that line as it is.")
+            << "Order 001-000021 keeps 2 of product 1 at 1.5 less 0 %; an invoice made from it "
+               "bills that line as it is.";
+        QTest::newRow("cash box closed")
+            << FakeAnswer::text(409, "The cash box of ana is closed: it takes no more cash.")
+            << "The cash box of ana is closed: it takes no more cash.";
+        QTest::newRow("markup is text")
+            << FakeAnswer::text(422, "<b>No</b> &amp; never") << "<b>No</b> &amp; never";
+        QTest::newRow("a key is not translated")
+            << FakeAnswer::text(403, "create_invoice_error") << "create_invoice_error";
+    }
     void paymentFailureKeepsTheInvoice() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, error);
         addLines({{1, 2}});
         const NewInvoiceStateModel before = model();
-        _server.on("POST", createPath, FakeAnswer::json(500, "{}"));
+        _server.on("POST", createPath, answer);
         bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45}));
         _recorder.settle();
         QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "Plain"}));
         // No overlay was opened for a payment, so none is closed.
-        QCOMPARE(_recorder.ui(), QStringList{"Error:Error creating the invoice"});
+        QCOMPARE(_recorder.ui(), QStringList{"Error:" + error});
         QCOMPARE(model(), before);
         QVERIFY(bloc()->canSave());
     }

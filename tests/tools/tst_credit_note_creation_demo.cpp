@@ -73,7 +73,8 @@ private Q_SLOTS:
             awaitTask(CreditNotesRepository().generateFromInvoice(request));
             QFAIL("an invalidated invoice was made into a credit note");
         } catch (const RepositoryError &error) {
-            QCOMPARE(error.text(), QStringLiteral("validation_error"));
+            QCOMPARE(error.text(),
+                     QStringLiteral("Only a completed invoice can be made into a credit note."));
         }
     }
 };

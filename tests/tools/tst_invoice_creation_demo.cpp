@@ -108,12 +108,18 @@ private Q_SLOTS:
         QCOMPARE(part.valuePaid, std::optional<double>(5));
         QVERIFY(part.due && *part.due > 0);
         QVERIFY(!isOpenForInvoicing(first) && !isOpenForInvoicing(second));
-        QCOMPARE(failureOf([&] { awaitTask(InvoicesRepository().generateFromOrder(one)); }),
-                 QStringLiteral("validation_error"));
+        // Refusals carry the server's reason.
+        const QString closed = QStringLiteral(" can no longer be invoiced.");
+        QVERIFY(failureOf([&] {
+                    awaitTask(InvoicesRepository().generateFromOrder(one));
+                }).endsWith(closed));
+        QVERIFY(failureOf([&] {
+                    awaitTask(InvoicesRepository().generateFromOrders(both));
+                }).endsWith(closed));
         // A second first payment for the same orders is refused.
-        QCOMPARE(
-            failureOf([&] { awaitTask(InvoicesRepository().create(payment(invoice, 5, {}))); }),
-            QStringLiteral("validation_error"));
+        QVERIFY(failureOf([&] {
+                    awaitTask(InvoicesRepository().create(payment(invoice, 5, {})));
+                }).endsWith(closed));
 
         // The rest, with change, pays it off.
         const PaymentModel rest =
@@ -121,11 +127,10 @@ private Q_SLOTS:
         QCOMPARE(rest.invoiceHeaderId, part.invoiceHeaderId);
         QCOMPARE(rest.due, std::optional<double>(0));
         QCOMPARE(rest.valuePaid, std::optional<double>(rest.total));
-        QCOMPARE(failureOf([&] {
-                     awaitTask(
-                         InvoicesRepository().create(payment(invoice, 1, part.invoiceHeaderId)));
-                 }),
-                 QStringLiteral("validation_error"));
+        QVERIFY(failureOf([&] {
+                    awaitTask(
+                        InvoicesRepository().create(payment(invoice, 1, part.invoiceHeaderId)));
+                }).endsWith(QStringLiteral(" takes no more payments.")));
     }
 
     // A transfer's voucher picture is kept and served back at the payment's

@@ -1,6 +1,8 @@
 #include "demo_program.h"
 #include "new_invoice_screen.h"
+#include "notification_bars.h"
 
+#include "app/my_app.h"
 #include "domain/invoices/new_invoice_bloc.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/order_editor/order_details.h"
@@ -20,7 +22,8 @@ using namespace new_invoice;
 
 // The whole program against the demo server's sample shop: the cashier types
 // an open order's number on the new-invoice page, which becomes the invoice,
-// presses "Pay", and the first payment creates the invoice on the server.
+// presses "Pay"; a payment that changes the order's line is refused with the
+// server's reason, and the first payment that bills it creates the invoice.
 class TestNewInvoiceDemo : public QObject {
     Q_OBJECT
 private:
@@ -57,6 +60,21 @@ private Q_SLOTS:
 
         QTest::mouseClick(page()->mainView()->details()->buttons()->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(payments, 1);
+
+        // A payment that bills the order's line otherwise than it was stored
+        // is refused, and the red bar gives the server's reason.
+        CreateInvoiceRequest changed = NewInvoiceScreen::cashPayment(bloc->model());
+        changed.products.first().quantity += 1;
+        bloc->add(CreateInvoiceEvent(changed));
+        const auto refused = [this] {
+            const QStringList bars = barTexts(_program.window());
+            return std::any_of(bars.cbegin(), bars.cend(), [](const QString &bar) {
+                return bar.startsWith("Order 001-002-000000009 keeps ") &&
+                       bar.endsWith("an invoice made from it bills that line as it is.");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(refused(), 10000);
+        QVERIFY(!bloc->model().invoiceHeaderId);
 
         bloc->add(CreateInvoiceEvent(NewInvoiceScreen::cashPayment(bloc->model())));
         QTRY_VERIFY_WITH_TIMEOUT(bloc->model().invoiceHeaderId.value_or(0) > 0, 10000);

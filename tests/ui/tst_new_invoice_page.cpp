@@ -12,6 +12,7 @@
 #include "ui/order_editor/orders_table.h"
 #include "ui/order_editor/search_bar.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -249,18 +250,29 @@ private Q_SLOTS:
         QVERIFY(chain.contains(main->details()->buttons()->saveButton()));
     }
 
-    // Orders being made into the invoice leave only the busy mark.
+    // Orders being made into the invoice leave only the busy mark; an answer
+    // that is no invoice brings back the editor as it was, and says so.
     void conversionShowsOnlyTheBusyMark() {
         NewInvoiceScreen screen(_server);
         NewInvoicePage *page = screen.open("/home/invoices/create");
         QVERIFY(page && page->bloc());
-        FakeAnswer slow = FakeAnswer::json(500, "{}");
+        page->bloc()->add(AddInvoiceProductEvent(bread(), 2, 0));
+        screen.settle();
+        QTRY_COMPARE(page->mainView()->lines()->table()->model()->rowCount(), 1);
+        FakeAnswer slow = FakeAnswer::json(200, R"({"id":70,"client":{"id":)");
         slow.delayMs = 150;
         _server.on("GET", ServerSession::api("/invoices/generateFromOrder/21"), slow);
         page->bloc()->add(AddInvoiceOrderEvent(21));
         QTRY_VERIFY(page->isBusy());
         screen.settle();
         QTRY_VERIFY(!page->isBusy());
+        QTRY_VERIFY(screen.bars().contains("Error preparing the invoice from the orders"));
+        QVERIFY(page->mainView()->isVisible());
+        QCOMPARE(page->mainView()->lines()->table()->model()->rowCount(), 1);
+        QLineEdit *quantity = page->mainView()->lines()->findChild<QLineEdit *>("quantityField");
+        QVERIFY(quantity && quantity->isVisible());
+        QCOMPARE(quantity->text(), QStringLiteral("2"));
+        QCOMPARE(page->bloc()->model().products.size(), 1);
     }
 };
 

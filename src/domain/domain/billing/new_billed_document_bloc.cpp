@@ -8,6 +8,7 @@
 #include "records/invoices/invoice_kind.h"
 #include "records/invoices/payment_model.h"
 #include "records/parameters/parameter_model.h"
+#include "server/network/repository_error.h"
 #include "server/vault/database_service.h"
 
 #include <QUuid>
@@ -138,13 +139,17 @@ QCoro::Task<> NewBilledDocumentBloc<Kind>::convert(std::function<QCoro::Task<Mod
     const quint64 ticket = _conversions.start();
     this->emitState(typename States::Converting(this->model()));
     std::optional<Model> prepared;
+    QString failure;
     try {
         prepared = co_await prepare();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failure = RepositoryError::textOf(error);
     }
     if (this->isClosed() || !_conversions.isLatest(ticket))
         co_return;
     if (!prepared) {
+        // The document stays as it was, and the user is told why nothing came.
+        this->ui().add(ErrorEvent(i18n(failure)));
         this->emitState(Base(this->model()));
         co_return;
     }
@@ -193,15 +198,19 @@ NewBilledDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentEvent<Kind
     const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = _documents;
     const typename Kind::Request request = event.request;
     std::optional<PaymentModel> payment;
+    QString refusal;
     try {
         payment = co_await documents->create(request, key);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        if (BilledDocumentsRepository<Kind>::refusals.contains(RepositoryError::statusOf(error)))
+            refusal = RepositoryError::textOf(error).trimmed();
     }
     if (this->isClosed())
         co_return;
     _creating = false;
     if (!payment) {
-        this->ui().add(ErrorEvent(i18n(Kind::createErrorKey)));
+        // The server's reason, as it wrote it; the kind's own words when it gave none.
+        this->ui().add(ErrorEvent(refusal.isEmpty() ? i18n(Kind::createErrorKey) : refusal));
         this->emitStateAlways(Base(before));
         co_return;
     }

@@ -23,6 +23,10 @@ public:
     // One page of the kind's list.
     virtual QCoro::Task<typename Kind::Page> list(const PaginationMetadataModel &metadata) = 0;
     virtual QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) = 0;
+    // The statuses of a payment the server refuses with its reason: the
+    // failure's text is the answer's text, empty when it gave none.
+    static inline const QList<int> refusals = {403, 409, 422};
+
     // The payment state; its invoiceHeaderId names the new document.
     // `requestKey`, when given, goes with the request: the server answers a
     // payment sent again with it by the one it already recorded.

@@ -31,8 +31,13 @@ public:
     }
     QCoro::Task<PaymentModel> create(const typename Kind::Request &request,
                                      QString requestKey = {}) override {
-        return RequestPipeline::run<PaymentModel>(apiCall(
-            _routes.create, {.body = Json::encode(request), .requestKey = std::move(requestKey)}));
+        QList<StatusText> reasons;
+        for (int status : Interface::refusals)
+            reasons.append({status, FailureText::serverText()});
+        return RequestPipeline::run<PaymentModel>(
+            apiCall(_routes.create, {.body = Json::encode(request),
+                                     .statuses = std::move(reasons),
+                                     .requestKey = std::move(requestKey)}));
     }
     QCoro::Task<PaymentModel> checkPayment(qint64 documentId) override {
         return RequestPipeline::run<PaymentModel>(apiCall(_routes.checkPayment, documentId));
@@ -52,7 +57,9 @@ public:
     }
 
     QCoro::Task<typename Kind::Draft> prepare(qint64 sourceId) override {
-        return RequestPipeline::run<typename Kind::Draft>(apiCall(_routes.prepare, sourceId));
+        // A source the server will not make into the document says why.
+        return RequestPipeline::run<typename Kind::Draft>(
+            apiCall(_routes.prepare, sourceId, {.statuses = {{422, FailureText::serverText()}}}));
     }
 
 private:

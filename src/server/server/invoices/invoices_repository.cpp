@@ -27,7 +27,8 @@ InvoicesRepository::completedInvoices(const PaginationMetadataModel &metadata) {
 QCoro::Task<NewInvoiceStateModel>
 InvoicesRepository::generateFromOrders(const GenerateFromOrdersRequest &request) {
     return RequestPipeline::run<NewInvoiceStateModel>(
-        apiCall(api("POST /invoices/generateFromOrders"), {.body = Json::encode(request)}));
+        apiCall(api("POST /invoices/generateFromOrders"),
+                {.body = Json::encode(request), .statuses = {{422, FailureText::serverText()}}}));
 }
 
 QCoro::Task<> InvoicesRepository::sendAllToSRI() {
