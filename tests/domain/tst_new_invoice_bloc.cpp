@@ -293,6 +293,71 @@ private Q_SLOTS:
         QCOMPARE(model(), before);
     }
 
+    // The orders' lines are billed as the orders stored them, which is all the
+    // server takes: no change of quantity, discount or breakdown takes them
+    // (each says why), the same product added is a line of its own, and a
+    // change elsewhere prices only the lines added. A draft keeps which lines
+    // they are; after Clear the lines are the user's again.
+    void ordersLinesStayAsStored() {
+        convertTwoOrders();
+        _recorder.clear();
+        const NewInvoiceStateModel converted = model();
+        const LineId bread = model().products.idAt(0);
+        QVERIFY(bloc()->isStoredLine(bread));
+        QVERIFY(bloc()->isStoredLine(model().products.idAt(1)));
+        bloc()->add(order_editor::SetLineQuantityEvent(bread, 5));
+        bloc()->add(order_editor::SetLineQuantityEvent(bread, 0));
+        bloc()->add(order_editor::SetLineDiscountEvent(bread, 10));
+        bloc()->add(order_editor::BreakDownLineEvent(bread, 4));
+        _recorder.settle();
+        QCOMPARE(model(), converted);
+        const QString refusal = "Error:" + converted.products.first().product.name +
+                                " is billed as the order stored it: its line cannot be changed.";
+        QCOMPARE(_recorder.ui(), (QStringList{refusal, refusal, refusal, refusal}));
+
+        // The very product record of the order's line; bread's range (1 to 5
+        // units: 1.20 less 5 %) prices the new line alone.
+        bloc()->add(
+            AddInvoiceProductEvent(converted.products.first().product, 1, 0, converted.pricesList));
+        _recorder.settle();
+        QCOMPARE(linesOf(model()), (QStringList{"Pan×4", "Leche×2", "Pan×1"}));
+        QCOMPARE(model().products.first(), converted.products.first());
+        QCOMPARE(model().products.last().price, 1.2);
+        QCOMPARE(model().products.last().discountPercent, 5.0);
+        const LineId added = model().products.idAt(2);
+        QVERIFY(!bloc()->isStoredLine(added));
+        bloc()->add(order_editor::SetLineQuantityEvent(added, 3));
+        bloc()->add(order_editor::BreakDownLineEvent(added, 3));
+        _recorder.settle();
+        QCOMPARE(linesOf(model()), (QStringList{"Pan×1", "Pan×1", "Pan×1", "Pan×4", "Leche×2"}));
+        QCOMPARE(model().products.at(3), converted.products.first());
+        QCOMPARE(bloc()->draftSources().storedLines, (QList<qint64>{3, 4}));
+
+        // A draft of it, restored, keeps the same lines as stored.
+        const DraftSources sources = bloc()->draftSources();
+        const LineList lines = model().products;
+        bloc()->add(ClearInvoiceEvent());
+        _recorder.settle();
+        order_editor::RestoreDraftEvent draft;
+        draft.client = lucia();
+        draft.lines = lines;
+        draft.sources = sources;
+        bloc()->add(draft);
+        _recorder.settle();
+        QCOMPARE(linesOf(model()), (QStringList{"Pan×1", "Pan×1", "Pan×1", "Pan×4", "Leche×2"}));
+        QVERIFY(!bloc()->isStoredLine(model().products.idAt(0)));
+        QVERIFY(bloc()->isStoredLine(model().products.idAt(3)));
+        QVERIFY(bloc()->isStoredLine(model().products.idAt(4)));
+
+        bloc()->add(ClearInvoiceEvent());
+        _recorder.settle();
+        addLines({{1, 4}});
+        QVERIFY(!bloc()->isStoredLine(model().products.idAt(0)));
+        bloc()->add(order_editor::SetLineQuantityEvent(model().products.idAt(0), 2));
+        _recorder.settle();
+        QCOMPARE(linesOf(model()), QStringList{"Pan×2"});
+    }
+
     // After a conversion, a local change keeps the links to the orders and the
     // ranges, so the orders are closed by this invoice; only Clear drops them.
     void localChangeKeepsTheOrders_data() {
@@ -329,13 +394,23 @@ private Q_SLOTS:
         QCOMPARE(model(), NewInvoiceStateModel{});
     }
 
-    // A line change without rows of its own still reprices from the kept rows.
+    // The kept rows still price a line added after a local change: bread
+    // added beside the orders' bread is a line of its own, priced by its units
+    // (the orders' line stays as it was stored).
     void keptRangesStillPrice() {
         convertTwoOrders();
         bloc()->add(AddInvoiceSellerEvent(seller(8, "Pedro")));
         _recorder.settle();
-        post(AddInvoiceProductEvent(model().products.first().product, 2, 5, model().pricesList));
-        const OrderProductModel bread = model().products.first();
+        const OrderProductModel ordered = model().products.first();
+        post(AddInvoiceProductEvent(ordered.product, 2, 5, model().pricesList));
+        QCOMPARE(model().products.first(), ordered);
+        OrderProductModel bread = model().products.last();
+        QCOMPARE(bread.quantity, 2.0);
+        QCOMPARE(bread.price, 1.2);
+        QCOMPARE(bread.discountPercent, 5.0);
+        post(order_editor::SetLineQuantityEvent(model().products.idAt(2), 6));
+        QCOMPARE(model().products.first(), ordered);
+        bread = model().products.last();
         QCOMPARE(bread.quantity, 6.0);
         QCOMPARE(bread.price, 1.0);
         QCOMPARE(bread.discountPercent, 10.0);

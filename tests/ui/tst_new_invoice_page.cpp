@@ -119,9 +119,11 @@ private Q_SLOTS:
         QCOMPARE(page->bloc()->model().products.first().quantity, 7.0);
     }
 
-    // An invoice made from an order bills the order as it was stored: a line
-    // whose product has run out since is not marked, and "Pay" takes it; more
-    // units than the order holds are still refused while the stock is out.
+    // An invoice made from an order bills the order's lines as they were
+    // stored, which is all the server takes: such a line shows its quantity
+    // and discount as plain text, with no control to change them, and a line
+    // whose product has run out since is not marked. A product added from the
+    // search bar is a line of its own that changes as any other.
     void aStoredOrderIsBilledAsStored() {
         NewInvoiceScreen screen(_server);
         NewInvoicePage *page = screen.open("/home/invoices/create");
@@ -140,17 +142,45 @@ private Q_SLOTS:
         page->bloc()->add(AddInvoiceOrderEvent(21));
         screen.settle();
         order_editor::OrdersTable *lines = page->mainView()->lines();
-        QLineEdit *quantity = nullptr;
-        QTRY_VERIFY((quantity = lines->findChild<QLineEdit *>("quantityField")));
+        QLabel *quantity = nullptr;
+        QTRY_VERIFY((quantity = lines->findChild<QLabel *>("storedQuantity")));
         QCOMPARE(quantity->text(), QStringLiteral("2"));
-        QVERIFY(!quantity->property("overStock").toBool());
+        QCOMPARE(quantity->toolTip(), QStringLiteral("Billed as the order stored it"));
         QVERIFY(quantity->styleSheet().isEmpty());
+        QCOMPARE(lines->findChild<QLabel *>("storedDiscount")->text(), QStringLiteral("0"));
+        for (const char *control : {"quantityField", "discountField"})
+            QVERIFY(!lines->findChild<QLineEdit *>(control));
+        for (const char *control : {"addButton", "subtractButton", "breakdownButton"})
+            QVERIFY(!lines->findChild<QToolButton *>(control));
+        QTest::mouseClick(quantity, Qt::LeftButton);
+        QTest::mouseDClick(quantity, Qt::LeftButton);
+        screen.settle();
+        QCOMPARE(page->bloc()->model().products.size(), 1);
+        QCOMPARE(page->bloc()->model().products.first(), line);
+
+        // Bread scanned or typed: a line of its own, with its controls.
+        QLineEdit *product = page->mainView()->searchBar()->productField()->edit();
+        product->setFocus();
+        QTest::keyClicks(product, "PAN");
+        QTest::keyClick(product, Qt::Key_Return);
+        QLineEdit *added = nullptr;
+        QTRY_VERIFY((added = lines->findChild<QLineEdit *>("quantityField")));
         QTest::mouseClick(lines->findChild<QToolButton *>("addButton"), Qt::LeftButton);
         screen.settle();
-        QCOMPARE(page->bloc()->model().products.first().quantity, 2.0);
-        QTRY_VERIFY(screen.bars().contains(
-            QStringLiteral("No more units of %1: the orders hold 2 and the stock has no more.")
-                .arg(soldOut.name)));
+        QTRY_COMPARE(page->bloc()->model().products.size(), 2);
+        QTRY_COMPARE(page->bloc()->model().products.last().quantity, 2.0);
+        QCOMPARE(page->bloc()->model().products.first(), line);
+        QCOMPARE(lines->findChildren<QLabel *>("storedQuantity").size(), 1);
+        QCOMPARE(lines->findChildren<QLineEdit *>("quantityField").size(), 1);
+
+        // Clear: the lines are the user's again.
+        QTest::mouseClick(page->mainView()->details()->buttons()->clearButton(), Qt::LeftButton);
+        screen.settle();
+        QTRY_VERIFY(page->bloc()->model().products.isEmpty());
+        page->bloc()->add(AddInvoiceProductEvent(bread(), 2, 0));
+        screen.settle();
+        QTRY_VERIFY(lines->findChild<QLineEdit *>("quantityField"));
+        QVERIFY(!lines->findChild<QLabel *>("storedQuantity"));
     }
 
     // An emptied discount is no discount.

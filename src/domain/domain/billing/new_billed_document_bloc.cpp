@@ -70,6 +70,44 @@ typename Kind::Draft NewBilledDocumentBloc<Kind>::sameOrder(const Model &current
     return next;
 }
 
+template <typename Kind> DraftSources NewBilledDocumentBloc<Kind>::draftSources() const {
+    DraftSources sources = Kind::sourcesOf(this->model());
+    const LineList &lines = this->model().products;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (isStoredLine(lines.idAt(i)))
+            sources.storedLines.append(i);
+    }
+    return sources;
+}
+
+template <typename Kind> bool NewBilledDocumentBloc<Kind>::isStoredLine(LineId id) const {
+    const auto stored = _stored.constFind(id);
+    if (stored == _stored.cend())
+        return false;
+    // The identity alone could be a later line's, once the lines were cleared.
+    const LineList &lines = this->model().products;
+    const qsizetype at = lines.indexOf(id);
+    return at >= 0 && lines.at(at) == *stored && !Kind::sourcesOf(this->model()).isEmpty();
+}
+
+template <typename Kind>
+void NewBilledDocumentBloc<Kind>::keepStoredLines(const Model &document,
+                                                  const QList<qint64> &places) {
+    _stored.clear();
+    if constexpr (Kind::keepsSourceLines) {
+        for (qint64 place : places) {
+            if (place >= 0 && place < document.products.size())
+                _stored.insert(document.products.idAt(place), document.products.at(place));
+        }
+    }
+}
+
+template <typename Kind>
+void NewBilledDocumentBloc<Kind>::restoreSources(Model &document, const DraftSources &sources) {
+    Kind::restoreSources(document, sources);
+    keepStoredLines(document, sources.storedLines);
+}
+
 template <typename Kind> void NewBilledDocumentBloc<Kind>::priceLines(Model &document) const {
     if constexpr (Kind::returnsBilledLines)
         document.products.modify(
@@ -163,6 +201,10 @@ QCoro::Task<> NewBilledDocumentBloc<Kind>::convert(std::function<QCoro::Task<Mod
         this->vault().setProductsInPricesList(
             OrderLines::rangedProducts(prepared->products, *prepared->pricesList));
     priceLines(*prepared);
+    QList<qint64> every;
+    for (qsizetype i = 0; i < prepared->products.size(); ++i)
+        every.append(i);
+    keepStoredLines(*prepared, every);
     this->emitState(Base(*prepared));
 }
 

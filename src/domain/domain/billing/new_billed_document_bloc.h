@@ -6,6 +6,7 @@
 #include "domain/order_editor/order_editor_bloc.h"
 #include "server/billing/billed_documents_repository.h"
 
+#include <QHash>
 #include <QString>
 
 #include <QCoroTask>
@@ -35,7 +36,9 @@ struct PaymentModel;
 // identifier (model().invoiceHeaderId).
 //
 // What differs between the kinds is the kind's data and rules: an invoice
-// sells from stock at today's prices, a credit note returns the lines an
+// sells from stock at today's prices and bills the lines of the orders it is
+// made from as they were stored (those lines take no change), a credit note
+// returns the lines an
 // invoice billed, within their quantities and at their prices, to its client
 // or another (which drops the invoice's number and date); it takes no new
 // products or clients.
@@ -64,8 +67,10 @@ public:
     // "Pay": opens the payment dialog once when the kind allows it; otherwise
     // the error bar says what is missing. True when the dialog was asked for.
     bool save() override;
-    // The source documents the document is made from.
-    DraftSources draftSources() const override { return Kind::sourcesOf(this->model()); }
+    // The source documents the document is made from, and the places of the
+    // lines kept as they stored them.
+    DraftSources draftSources() const override;
+    bool isStoredLine(LineId id) const override;
 
     // "Pay" may be pressed: no payment is being recorded, the dialog is not
     // being opened and no press waits for a search.
@@ -111,9 +116,7 @@ protected:
     // price ranges.
     Model sameOrder(const Model &current) const override;
     void clientChanged(Model &next) const override { Kind::clientChanged(next); }
-    void restoreSources(Model &document, const DraftSources &sources) const override {
-        Kind::restoreSources(document, sources);
-    }
+    void restoreSources(Model &document, const DraftSources &sources) override;
 
     // Replaces the document by the one the server prepares with `prepare`.
     QCoro::Task<> convert(std::function<QCoro::Task<Model>()> prepare);
@@ -144,7 +147,13 @@ private:
     // copies the vault keeps) price only the lines changed afterwards.
     void priceLines(Model &document) const;
 
+    // Remembers the lines of `document` at `places` as its sources stored them.
+    void keepStoredLines(const Model &document, const QList<qint64> &places);
+
     std::shared_ptr<BilledDocumentsRepository<Kind>> _documents;
+    // With Kind::keepsSourceLines: the lines the sources brought, as they
+    // brought them, by identity.
+    QHash<LineId, OrderProductModel> _stored;
     SourceSearch _findSources;
     LatestRequest _sourceSearches;
     LatestRequest _conversions;

@@ -42,6 +42,10 @@ public:
     // closes, the invoice a credit note returns), kept with its draft; none
     // for an order.
     virtual DraftSources draftSources() const { return {}; }
+    // Whether the line `id` bills a line of a stored document the document is
+    // made from (an invoice made from orders) as it was stored: the server
+    // takes it only unchanged, so it is shown as it is and no change takes it.
+    virtual bool isStoredLine(LineId) const { return false; }
     // Whether the server has the document now (a billed document's first
     // payment created it): nothing of it is left to keep as a draft.
     virtual bool isOnServer() const { return false; }

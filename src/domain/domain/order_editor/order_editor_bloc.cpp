@@ -383,7 +383,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
     const QList<ProductModel> copies =
         event.pricesList ? _vault.getProductsInPricesList() : QList<ProductModel>();
     LineList lines = current.products;
-    OrderLines::apply(lines, event, copies, stockRule(), pricingRule());
+    OrderLines::apply(lines, event, copies, stockRule(), pricingRule(), storedLines());
     const bool took =
         unitsOf(lines, event.product.id) > unitsOf(current.products, event.product.id);
     const Model next = withContent(current.client, std::move(lines), slotsOf(current),
@@ -405,14 +405,25 @@ void OrderEditorBloc<Base>::changeLines(Change change) {
     const std::optional<QList<ProductPricesListModel>> rows = current.pricesList;
     if (rows && !lines.isEmpty() && pricingRule() == OrderLines::Pricing::Ranges)
         OrderLines::reprice(lines, *rows, _vault.getProductsInPricesList(),
-                            OrderLines::Reprice::Change);
+                            OrderLines::Reprice::Change, storedLines());
     const Model next = withContent(current.client, std::move(lines), slotsOf(current),
                                    rows ? rows : keptPricesList());
     signalThenPlain<ClearOrderProduct>(next);
 }
 
+template <typename Base> bool OrderEditorBloc<Base>::refusesStoredLine(LineId id) {
+    const qsizetype at = model().products.indexOf(id);
+    if (at < 0 || !isStoredLine(id))
+        return false;
+    _ui.add(ErrorEvent(
+        i18n(QStringLiteral("stored_line_kept"), {model().products.at(at).product.name})));
+    return true;
+}
+
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_setLineQuantityEvent(const SetLineQuantityEvent &event) {
+    if (refusesStoredLine(event.line))
+        co_return;
     changeLines([&](LineList &lines) {
         OrderLines::setQuantity(lines, event.line, event.quantity, event.most, stockRule(),
                                 pricingRule());
@@ -422,6 +433,8 @@ QCoro::Task<> OrderEditorBloc<Base>::_setLineQuantityEvent(const SetLineQuantity
 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_setLineDiscountEvent(const SetLineDiscountEvent &event) {
+    if (refusesStoredLine(event.line))
+        co_return;
     changeLines([&](LineList &lines) {
         OrderLines::setDiscount(lines, event.line, event.percent, pricingRule());
     });
@@ -430,7 +443,11 @@ QCoro::Task<> OrderEditorBloc<Base>::_setLineDiscountEvent(const SetLineDiscount
 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_breakDownLineEvent(const BreakDownLineEvent &event) {
-    changeLines([&](LineList &lines) { OrderLines::breakDown(lines, event.line, event.units); });
+    if (refusesStoredLine(event.line))
+        co_return;
+    changeLines([&](LineList &lines) {
+        OrderLines::breakDown(lines, event.line, event.units, storedLines());
+    });
     co_return;
 }
 

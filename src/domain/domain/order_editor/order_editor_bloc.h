@@ -130,7 +130,7 @@ protected:
     // What a change of client drops of the order besides its sellers.
     virtual void clientChanged(Model &) const {}
     // Puts back what a draft kept of the documents `model` is made from.
-    virtual void restoreSources(Model &, const DraftSources &) const {}
+    virtual void restoreSources(Model &, const DraftSources &) {}
 
     // The sellers of the filled slots, in slot order.
     QList<SellerModel> sellersOf(const Model &model) const;
@@ -185,6 +185,12 @@ private:
     OrderLines::Pricing pricingRule() const {
         return _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
     }
+    OrderLines::Fixed storedLines() const {
+        return [this](LineId id) { return isStoredLine(id); };
+    }
+    // A change of the line `id` is refused when it is a stored line: the
+    // error bar says why. True when refused.
+    bool refusesStoredLine(LineId id);
     QCoro::Task<> _scanOrderProductEvent(const order_editor::ScanOrderProductEvent &event);
     // Looks up one scanned code and adds its product, unless the order was
     // cleared since the code was read (`clears` then).

@@ -67,13 +67,17 @@ void setAt(LineList &lines, qsizetype at, const ProductModel &product, double qu
 
 // The lines of `product` become `units` lines of one unit, at the top, and one
 // of the fraction left.
-void breakDownAll(LineList &lines, const ProductModel &product, double units, double discount) {
+void breakDownAll(LineList &lines, const ProductModel &product, double units, double discount,
+                  const OrderLines::Fixed &fixed) {
     const double whole = std::trunc(units);
     if (whole <= 0)
         return;
-    lines.removeIf([&product](const OrderProductModel &line) {
-        return line.product.id == product.id && line.product == product;
-    });
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const OrderProductModel &line = lines.at(i);
+        if (line.product.id == product.id && line.product == product &&
+            !(fixed && fixed(lines.idAt(i))))
+            lines.removeAt(i);
+    }
     qsizetype at = 0;
     for (int i = 0; i < static_cast<int>(whole); ++i)
         lines.insert(at++, lineOf(product, 1, discount));
@@ -85,33 +89,37 @@ void breakDownAll(LineList &lines, const ProductModel &product, double units, do
 } // namespace
 
 void OrderLines::apply(LineList &lines, const order_editor::AddOrderProductEvent &change,
-                       const QList<ProductModel> &copies, Stock stock, Pricing pricing) {
+                       const QList<ProductModel> &copies, Stock stock, Pricing pricing,
+                       const Fixed &fixed) {
     const ProductModel &product = change.product;
     const double quantity = change.quantity.value_or(1);
     const double discount = change.discount;
     // A line is the line of the same product record (another price makes a line
     // of its own); the id is compared first, so the other lines cost one integer
-    // each.
-    const auto firstLine =
-        std::find_if(lines.cbegin(), lines.cend(), [&product](const OrderProductModel &line) {
-            return line.product.id == product.id && line.product == product;
-        });
-    if (firstLine != lines.cend()) {
-        const OrderProductModel &found = *firstLine;
+    // each. A fixed line takes nothing: the product makes a line of its own.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size() && at < 0; ++i) {
+        const OrderProductModel &line = lines.at(i);
+        if (line.product.id == product.id && line.product == product &&
+            !(fixed && fixed(lines.idAt(i))))
+            at = i;
+    }
+    if (at >= 0) {
+        const OrderProductModel &found = lines.at(at);
         double merged = found.quantity + (full(found, quantity, stock) ? 0 : quantity);
         // A limited line keeps its quantity rather than pass its limit.
         if (change.maxQuantity && merged > *change.maxQuantity)
             merged = found.quantity;
-        setAt(lines, firstLine - lines.cbegin(), product, merged, discount, pricing);
+        setAt(lines, at, product, merged, discount, pricing);
     } else if (quantity > 0 && !change.maxQuantity) {
         // A change that finds no line to take it from makes no line of zero or
         // fewer units.
         lines.append(lineOf(product, quantity, discount));
     }
     if (change.split)
-        breakDownAll(lines, product, quantity, discount);
+        breakDownAll(lines, product, quantity, discount, fixed);
     if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges)
-        reprice(lines, *change.pricesList, copies, Reprice::Change);
+        reprice(lines, *change.pricesList, copies, Reprice::Change, fixed);
 }
 
 void OrderLines::setQuantity(LineList &lines, LineId id, double quantity,
@@ -132,20 +140,23 @@ void OrderLines::setDiscount(LineList &lines, LineId id, double percent, Pricing
         setAt(lines, at, lines.at(at).product, lines.at(at).quantity, percent, pricing);
 }
 
-void OrderLines::breakDown(LineList &lines, LineId id, double units) {
+void OrderLines::breakDown(LineList &lines, LineId id, double units, const Fixed &fixed) {
     const qsizetype at = lines.indexOf(id);
-    if (at >= 0)
-        breakDownAll(lines, lines.at(at).product, units, lines.at(at).discount);
+    if (at >= 0 && !(fixed && fixed(id)))
+        breakDownAll(lines, lines.at(at).product, units, lines.at(at).discount, fixed);
 }
 
 void OrderLines::reprice(LineList &lines, const QList<ProductPricesListModel> &rows,
-                         const QList<ProductModel> &copies, Reprice how) {
-    lines.modify([&](OrderProductModel &line) {
+                         const QList<ProductModel> &copies, Reprice how, const Fixed &fixed) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (fixed && fixed(lines.idAt(i)))
+            continue;
+        OrderProductModel &line = lines[i];
         const auto copy =
             std::find_if(copies.begin(), copies.end(),
                          [&line](const ProductModel &p) { return p.id == line.product.id; });
         if (copy == copies.end())
-            return;
+            continue;
         const OrderProductModel before = line;
         if (!PricesListHelper::updateProductPrices(line, rows)) {
             line.price = copy->price;
@@ -160,5 +171,5 @@ void OrderLines::reprice(LineList &lines, const QList<ProductPricesListModel> &r
         if (how == Reprice::Change || line.price != before.price ||
             line.discount != before.discount)
             line.total = totalOf(line);
-    });
+    }
 }

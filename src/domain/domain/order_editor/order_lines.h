@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace order_editor {
@@ -28,6 +29,11 @@ public:
         Capped, // a line at or above the stock of a stock-controlled product takes no more
     };
 
+    // The lines no change touches (they bill a stored document's lines as
+    // they were stored): no product merges into them, no breakdown takes
+    // them, no range prices them again. Unset: none.
+    using Fixed = std::function<bool(LineId)>;
+
     // How a changed line is priced.
     enum class Pricing {
         Ranges, // the product's price, then the quantity ranges
@@ -39,7 +45,7 @@ public:
     // vault's product copies, read only when the change carries price-range rows.
     static void apply(LineList &lines, const order_editor::AddOrderProductEvent &change,
                       const QList<ProductModel> &copies, Stock stock = Stock::Free,
-                      Pricing pricing = Pricing::Ranges);
+                      Pricing pricing = Pricing::Ranges, const Fixed &fixed = {});
 
     // The line `id` with `quantity` units in all (none: it goes), under the
     // rules of a change: a line at its stock takes no more, a rise past `most`
@@ -50,7 +56,7 @@ public:
     static void setDiscount(LineList &lines, LineId id, double percent, Pricing pricing);
     // The lines of the product of the line `id` become `units` lines of one
     // unit, at the top, and one of the fraction left.
-    static void breakDown(LineList &lines, LineId id, double units);
+    static void breakDown(LineList &lines, LineId id, double units, const Fixed &fixed = {});
 
     // `line` with `quantity` units at its own price and discount percent: the
     // discount it is sent with is the percent shown, and the total follows.
@@ -60,7 +66,7 @@ public:
     // or from the copy when no range holds its quantity; lines without a copy
     // keep their price. The total follows a new price or discount.
     static void reprice(LineList &lines, const QList<ProductPricesListModel> &rows,
-                        const QList<ProductModel> &copies, Reprice how);
+                        const QList<ProductModel> &copies, Reprice how, const Fixed &fixed = {});
 
     // The products of `lines` that a row of `rows` names, in line order: the
     // vault's copies that pricing reads.

@@ -37,6 +37,8 @@ struct CreditNoteKind {
     // price and discount they were billed at, may only fall, and no product
     // is added to them.
     static constexpr bool returnsBilledLines = true;
+    // Returned lines may fall below what the invoice billed.
+    static constexpr bool keepsSourceLines = false;
     // The translation key of what keeps "Pay" from opening the refund
     // dialog: no client, or no lines; nothing when it may open.
     static std::optional<QString> paymentRefusal(const Draft &creditNote);

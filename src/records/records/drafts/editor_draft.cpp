@@ -10,6 +10,7 @@ const JsonFields sourceFields{
     JsonField::optional("date", &DraftSources::date),
     JsonField::withDefault("state", &DraftSources::state, QString()),
     JsonField::optional("comment", &DraftSources::comment),
+    JsonField::withDefault("storedLines", &DraftSources::storedLines, QList<qint64>()),
 };
 
 const JsonFields paymentFields{

@@ -23,6 +23,7 @@ struct DraftSources {
     std::optional<QDateTime> date{}; // the invoice's date
     QString state{};
     std::optional<QString> comment{};
+    QList<qint64> storedLines{}; // the places of the lines kept as the sources stored them
 
     bool isEmpty() const { return *this == DraftSources{}; }
     static DraftSources fromJson(const JsonReader &json);

@@ -36,6 +36,9 @@ struct InvoiceKind {
     // The invoice being made sells from stock at today's prices; a credit
     // note returns what an invoice billed.
     static constexpr bool returnsBilledLines = false;
+    // The server bills an order's lines only as the order stored them: the
+    // lines the orders bring are kept as they are (more may be added).
+    static constexpr bool keepsSourceLines = true;
     // The translation key of what keeps "Pay" from opening the payment
     // dialog: no lines, or a line without taxes; nothing when it may open.
     static std::optional<QString> paymentRefusal(const Draft &invoice);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 using namespace CompanyFormParts;
 
 namespace {
@@ -21,6 +23,9 @@ constexpr int userLength = 20;
 constexpr int passwordLength = 30;
 constexpr int iconSize = 24;
 constexpr int signInWidth = 420;
+// A field's room around its text (padding and frame), and the eye's beside it.
+constexpr int fieldRoom = 32;
+constexpr int eyeRoom = 34;
 
 // The flags of this section with the stored keys they start from.
 const QList<QPair<QString, QString>> &flags() {
@@ -58,6 +63,7 @@ ErpSettingsFields::ErpSettingsFields(const QVariantMap &stored, Actions actions,
     QBoxLayout *signIn = _signIn;
     signIn->setSpacing(12);
     FormTextField *user = textField(QStringLiteral("WSUser"), userLength, this);
+    _user = user;
     user->edit()->setText(stored.value(QStringLiteral("wsUser")).toString());
     signIn->addWidget(labelled(QStringLiteral("WSUser"), user, this), 1);
     signIn->addWidget(labelled(QStringLiteral("WSPasword"), _password, this), 1, Qt::AlignTop);
@@ -100,11 +106,21 @@ QPushButton *ErpSettingsFields::actionRow(const QString &key, const QString &ico
     return button;
 }
 
+int ErpSettingsFields::sideBySideWidth() const {
+    int widest = 0;
+    for (QLineEdit *edit : {_user->edit(), _password}) {
+        const int hint = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+        widest = std::max(widest, hint + fieldRoom + (edit == _password ? eyeRoom : 0));
+    }
+    return std::max(signInWidth, 2 * widest + _signIn->spacing());
+}
+
 void ErpSettingsFields::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    // The sign-in's two fields stand one over the other where both would be cut.
-    _signIn->setDirection(event->size().width() < signInWidth ? QBoxLayout::TopToBottom
-                                                              : QBoxLayout::LeftToRight);
+    // The sign-in's two fields stand one over the other where a hint would be
+    // cut (a longer wording in Spanish, a narrow window).
+    _signIn->setDirection(event->size().width() < sideBySideWidth() ? QBoxLayout::TopToBottom
+                                                                    : QBoxLayout::LeftToRight);
 }
 
 FormTextField *ErpSettingsFields::field(const QString &key) const {

@@ -42,7 +42,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The least width that shows the sign-in's two fields side by side with
+    // their hints whole (the eye beside the password's).
+    int sideBySideWidth() const;
+
     QBoxLayout *_signIn;
+    FormTextField *_user = nullptr;
 
     QLineEdit *_password;
     QPushButton *_pullClients = nullptr;

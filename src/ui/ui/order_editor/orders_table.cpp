@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -39,9 +40,7 @@ constexpr const char *keyField = "orderLineField";
 constexpr const char *keyStale = "orderLineStale";
 
 QString stockRefusal(const OrderProductModel &line, double limit) {
-    // Above the stock, the limit is what the orders it is made from hold.
-    return i18n(limit > line.product.stock ? QStringLiteral("shortcut_orders_limit")
-                                           : QStringLiteral("shortcut_stock_limit"),
+    return i18n(QStringLiteral("shortcut_stock_limit"),
                 {line.product.name, OrdersTable::decimalText(limit)});
 }
 
@@ -108,22 +107,18 @@ void OrdersTable::noteMaximums(const QList<Row> &rows) {
     }
 }
 
-void OrdersTable::noteHeld(const LineList &lines) {
-    DraftSources sources = _editor->draftSources();
-    if (sources == _heldFrom)
-        return;
-    _heldFrom = std::move(sources);
-    _held.clear();
-    if (_heldFrom.ids.isEmpty() && !_heldFrom.id)
-        return;
-    for (const OrderProductModel &line : lines)
-        _held[line.product.id] += line.quantity;
+QWidget *OrdersTable::storedValue(const QString &text, const QString &name, QWidget *parent) {
+    auto *value = new QLabel(text, parent);
+    value->setObjectName(name);
+    value->setTextFormat(Qt::PlainText);
+    value->setAlignment(Qt::AlignCenter);
+    value->setMinimumWidth(fieldWidth);
+    value->setToolTip(i18n("stored_line_hint"));
+    return value;
 }
 
 void OrdersTable::rebuild(bool force) {
     const LineList &lines = _editor->orderLines();
-    if (_options.stockControl && !_options.onlyFall)
-        noteHeld(lines);
     // A change emits two states with the same lines.
     if (!force && _shown && _shown->sameAs(lines))
         return;
@@ -282,6 +277,9 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
 }
 
 QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
+    if (_editor->isStoredLine(row.key))
+        return storedValue(decimalText(row.line.quantity), QStringLiteral("storedQuantity"),
+                           parent);
     auto *cell = new QWidget(parent);
     cell->setProperty(keyLine, row.key);
     auto *layout = new QHBoxLayout(cell);
@@ -400,10 +398,16 @@ std::optional<QString> OrdersTable::changeFocusedLine(LineKey which) {
 // to their discount; a loaded order's line shows the percent the server stored
 // even where its ranges gave another discount.
 QWidget *OrdersTable::discountCell(const Row &row, QWidget *parent) {
+    if (_editor->isStoredLine(row.key))
+        return storedValue(decimalText(row.line.discountPercent), QStringLiteral("storedDiscount"),
+                           parent);
     return field(row, Field::Discount, decimalText(row.line.discountPercent), parent);
 }
 
 QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {
+    // A stored line is not broken down.
+    if (_editor->isStoredLine(row.key))
+        return new QWidget(parent);
     QToolButton *split = IconActions::button(
         {.tooltip = "Product Breakdown",
          .iconPath = QStringLiteral(":/assets/icons/split.svg"),

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -23,7 +22,9 @@ namespace order_editor {
 class LinesTable;
 
 // The lines of the order in an order editor, newest first, where a line's
-// quantity and discount are changed once its product is in the order. It
+// quantity and discount are changed once its product is in the order; a line
+// that bills a stored document's line as it was stored (OrderEditor::
+// isStoredLine) shows them as plain text, with no control to change it. It
 // changes nothing itself: every change goes to the editor's state holder as an
 // event naming the line (SetLineQuantityEvent...), and the table shows the
 // lines of the next state, each row standing for one line's identity.
@@ -57,12 +58,8 @@ public:
     bool limitsStock(const OrderProductModel &line) const {
         return _options.stockControl && !line.product.disableStockControl;
     }
-    // The most units of a line's product the stock allows here: what the
-    // stored documents the document is made from hold of it (an invoice made
-    // from orders bills them as they were stored), or the stock when more.
-    double stockLimit(const OrderProductModel &line) const {
-        return std::max(line.product.stock, _held.value(line.product.id, 0));
-    }
+    // The most units of a line's product the stock allows here.
+    static double stockLimit(const OrderProductModel &line) { return line.product.stock; }
 
     CustomDataTable *table() const { return _table; }
 
@@ -134,9 +131,8 @@ private:
     static std::optional<QString> photoOf(const Row &row);
     // With onlyFall: the maximums of the products first shown in `rows`.
     void noteMaximums(const QList<Row> &rows);
-    // What the stored documents the editor's document is made from hold of
-    // each product, taken when they change.
-    void noteHeld(const LineList &lines);
+    // A stored line's quantity or discount, as text that says why it stays.
+    static QWidget *storedValue(const QString &text, const QString &name, QWidget *parent);
 
     Options _options;
     OrderEditor *_editor;
@@ -147,9 +143,6 @@ private:
     std::optional<LineList> _shown;
     // With onlyFall: the quantity of each product's line when first shown.
     QHash<int, double> _maximums;
-    // The units of each product the stored documents `_heldFrom` brought.
-    DraftSources _heldFrom;
-    QHash<int, double> _held;
     std::optional<Edit> _edit;
     // The field that had the keyboard focus when the rows were made again.
     std::optional<std::pair<Key, Field>> _focus;

@@ -196,7 +196,18 @@ QWidget *SearchBar::sellerRow() {
         iconSize, this);
     auto *labels = new QLabel(this);
     labels->setObjectName(QStringLiteral("sellerLabels"));
-    return row(this, {_addSeller, labels, _sellers}, 2);
+    // The chips go under the labels, across the bar: beside them a seller's
+    // name had room for a few letters.
+    auto *made = new QWidget(this);
+    auto *column = new QVBoxLayout(made);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(row(this, {_addSeller, labels}, 1));
+    auto *chips = new QHBoxLayout;
+    chips->addSpacing(_addSeller->sizeHint().width() + 8);
+    chips->addWidget(_sellers, 1);
+    column->addLayout(chips);
+    return made;
 }
 
 void SearchBar::showLabels() {
