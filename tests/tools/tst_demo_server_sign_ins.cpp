@@ -720,6 +720,39 @@ private Q_SLOTS:
         QCOMPARE(stagedCount(server.store()), 0);
     }
 
+    // An import over a list that changes between every two of its writes
+    // checks again a few times, then gives up: 503, nothing stored, nothing
+    // left staged, and the server goes on answering.
+    void anImportOverAListThatKeepsChangingGivesUp() {
+        ServerHere server;
+        QVERIFY(server.start());
+        std::atomic<int> sellersAdded{0};
+        StagedImport::setStagingForTests(10, [&server, &sellersAdded] {
+            const int n = ++sellersAdded;
+            ApiServer::writeBetween([&server, n] {
+                server.store().insert("sellers",
+                                      QJsonObject{{"name", QStringLiteral("Nuevo %1").arg(n)},
+                                                  {"sellerKey", QStringLiteral("N%1").arg(n)}});
+            });
+        });
+        const auto reset = qScopeGuard([] { StagedImport::setStagingForTests(250, {}); });
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        const auto import = server.post("/clients/migrateclients", importedClients(20), token);
+        QTRY_VERIFY_WITH_TIMEOUT(import->isFinished(), 30000);
+        QCOMPARE(statusOf(*import), 503);
+        const QString text = QString::fromUtf8(import->readAll());
+        QVERIFY2(text.contains("kept changing"), qPrintable(text));
+        // Two writes a round, a few rounds.
+        QVERIFY2(sellersAdded >= 4 && sellersAdded <= 20,
+                 qPrintable(QString::number(sellersAdded)));
+        QCOMPARE(importedCount(server.store()), 0);
+        QCOMPARE(stagedCount(server.store()), 0);
+        const auto order = server.post("/orders/create", smallOrder(), token);
+        QTRY_VERIFY_WITH_TIMEOUT(order->isFinished(), 30000);
+        QCOMPARE(statusOf(*order), 200);
+    }
+
     void refreshTokensExpire() {
         DatabaseSessions signIns = sessions();
         const Sessions::Pair pair = signIns.open("u1");

@@ -17,6 +17,12 @@ namespace {
 std::atomic<int> rowsPerWrite{250};
 std::function<void()> afterEachWrite;
 
+// Rounds an import checks and stages before it gives up over lists that
+// keep changing. With the drop of its last staging, each round is one of the
+// few pieces of slow work a request may ask for (ApiServer): past them the
+// server would answer "busy" with that staging left until the next start.
+constexpr int maxRounds = 3;
+
 Refusal stoppingNow() {
     return Refusal(503, QStringLiteral("The server is stopping; nothing of the import was kept. "
                                        "Send it again shortly."));
@@ -137,6 +143,22 @@ Reply run(Store &store, const Call &call, const Kind &kind) {
             ImportParts::close(store, call, kind.name);
             store.publish(kind.table, key);
             return Reply::done();
+        }
+        if (round == maxRounds) {
+            // The writer held here would undo the drop with the refusal:
+            // it goes in a turn of its own (else at the next start).
+            call.outside(SlowWork::Importing, QStringLiteral("import %1, dropped").arg(kind.name),
+                         [&store, kind, key] {
+                             try {
+                                 ApiServer::writeBetween(
+                                     [&] { store.dropStaged(kind.table, key); });
+                             } catch (...) {
+                             }
+                             return QVariant();
+                         });
+            throw Refusal(503, QStringLiteral("The lists this import checks kept changing while "
+                                              "it was checked; nothing of it was kept. Send it "
+                                              "again shortly."));
         }
         previousKey = key;
     }
