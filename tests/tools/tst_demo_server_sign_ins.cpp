@@ -501,7 +501,9 @@ private Q_SLOTS:
 
     // Hashes wait in a fair order: while one address, or many addresses at one
     // account, flood with wrong passwords, a sign-in from a quiet address is
-    // the next hashed, however many of the flood's wait before it.
+    // hashed at once on the thread kept for quiet ones, however many of the
+    // flood's wait before it and while the flood's hash is at work; a second
+    // quiet one is the next hashed.
     void aQuietSignInIsHashedBeforeAFlood_data() {
         QTest::addColumn<bool>("oneAddress");
         QTest::newRow("from one address") << true;
@@ -524,15 +526,23 @@ private Q_SLOTS:
             guess(i);
         QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 3, 30000);
         const auto quiet = server.signIn("mesero", "Mesero-2026", "10.0.0.2");
-        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 4, 30000);
-
-        server.letOneGo();
         QTRY_COMPARE_WITH_TIMEOUT(server.started().size(), 2, 30000);
         QVERIFY2(server.started().at(1).contains("address 10.0.0.2"),
                  qPrintable(server.started().at(1).join(", ")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.waiting(), 2, 30000);
+
+        // Both threads held: the next quiet one waits, and goes before the flood.
+        const auto second = server.signIn("admin", "Admin-2026", "10.0.0.3");
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 4, 30000);
+        server.letOneGo();
+        QTRY_COMPARE_WITH_TIMEOUT(server.started().size(), 3, 30000);
+        QVERIFY2(server.started().at(2).contains("address 10.0.0.3"),
+                 qPrintable(server.started().at(2).join(", ")));
         server.letGo();
-        QTRY_VERIFY_WITH_TIMEOUT(quiet->isFinished(), 30000);
-        QCOMPARE(statusOf(*quiet), 200);
+        for (const auto *reply : {quiet.get(), second.get()}) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 200);
+        }
         for (const auto &reply : flood) {
             QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
             QCOMPARE(statusOf(*reply), 401);
@@ -556,9 +566,9 @@ private Q_SLOTS:
         const auto refused = server.signIn("cajero", "Cajero-2026", "10.0.0.1");
         QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), 30000);
         QCOMPARE(statusOf(*refused), 429);
+        // From a quiet address it is hashed at once, on the thread kept for such.
         const auto elsewhere = server.signIn("cajero", "Cajero-2026", "10.0.0.2");
-        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing),
-                                  ApiServer::hashesWaitingPerAddress + 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.waiting(), 2, 30000);
         server.letGo();
         QTRY_VERIFY_WITH_TIMEOUT(elsewhere->isFinished(), 30000);
         QCOMPARE(statusOf(*elsewhere), 200);

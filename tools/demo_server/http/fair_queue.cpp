@@ -7,7 +7,7 @@
 FairQueue::FairQueue(int threads, int waitingPerName)
     : _threads(std::max(1, threads))
     , _waitingPerName(waitingPerName) {
-    _pool.setMaxThreadCount(_threads);
+    _pool.setMaxThreadCount(_threads + 1);
 }
 
 FairQueue::~FairQueue() {
@@ -58,11 +58,13 @@ int FairQueue::loadOf(const Queued &queued) const {
 }
 
 void FairQueue::startNext() {
-    while (_running < _threads && !_queued.empty()) {
+    while (_running <= _threads && !_queued.empty()) {
         // The least loaded; of equals, the oldest (std::min_element keeps the first).
         const auto next = std::min_element(
             _queued.begin(), _queued.end(),
             [this](const Queued &a, const Queued &b) { return loadOf(a) < loadOf(b); });
+        if (_running == _threads && loadOf(*next) > 1)
+            return;
         Queued started = std::move(*next);
         _queued.erase(next);
         for (const QString &name : started.names) {

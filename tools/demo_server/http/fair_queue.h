@@ -13,8 +13,11 @@
 // to start is one whose busiest name has the fewest tasks waiting or at work,
 // the oldest of those. A flood from one address or at one account then waits
 // behind everyone else: a sign-in from a quiet address starts as soon as a
-// thread is free, however many guesses wait before it. A name may have only
-// so many tasks waiting: a further one is refused at once.
+// thread is free, however many guesses wait before it. One thread more is
+// kept for quiet tasks (no other task of any of their names waiting or at
+// work), so that such a sign-in does not even wait for a flood's hash at
+// hand. A name may have only so many tasks waiting: a further one is refused
+// at once.
 class FairQueue {
 public:
     using Task = std::function<void()>;
@@ -40,7 +43,8 @@ private:
         QStringList names;
         Task task;
     };
-    // Starts queued tasks while threads are free; with _mutex held.
+    // Starts queued tasks while threads are free, the kept one for a quiet
+    // task only; with _mutex held.
     void startNext();
     int loadOf(const Queued &queued) const;
     void finished(const QStringList &names);
