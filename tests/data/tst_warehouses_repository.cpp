@@ -1,9 +1,9 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/catalog/settings_warehouses_state_model.h"
-#include "records/catalog/warehouse_requests.h"
-#include "records/catalog/warehouses_state_model.h"
+#include "contract/catalog/settings_warehouses_state_model.h"
+#include "contract/catalog/warehouse_requests.h"
+#include "contract/catalog/warehouses_state_model.h"
 #include "server/catalog/warehouses_repository.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "contract/catalog/warehouse_model.h"
 #include "platform/json/json_record.h"
 #include "records/catalog/family_model.h"
 #include "records/catalog/family_tax_model.h"
@@ -5,7 +6,6 @@
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/tax_model.h"
-#include "records/catalog/warehouse_model.h"
 #include "records/parameters/parameter_model.h"
 #include "sample_records.h"
 

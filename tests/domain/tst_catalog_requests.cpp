@@ -1,3 +1,5 @@
+#include "contract/catalog/warehouse_model.h"
+#include "contract/catalog/warehouse_requests.h"
 #include "records/catalog/family_model.h"
 #include "records/catalog/family_requests.h"
 #include "records/catalog/migrate_family_request.h"
@@ -7,8 +9,6 @@
 #include "records/catalog/product_model.h"
 #include "records/catalog/tax_requests.h"
 #include "records/catalog/update_product_request.h"
-#include "records/catalog/warehouse_model.h"
-#include "records/catalog/warehouse_requests.h"
 #include "records/parameters/parameter_requests.h"
 
 #include "sample_records.h"

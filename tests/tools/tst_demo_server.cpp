@@ -6,6 +6,8 @@
 #include "sample_clients.h"
 #include "sample_picture.h"
 
+#include "contract/catalog/warehouse_requests.h"
+#include "contract/catalog/warehouses_state_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/sellers/seller_state_model.h"
 #include "contract/shared/identifier_requests.h"
@@ -20,8 +22,6 @@
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
-#include "records/catalog/warehouse_requests.h"
-#include "records/catalog/warehouses_state_model.h"
 #include "records/clients/clients_state_model.h"
 #include "records/clients/create_client_request.h"
 #include "records/company/company_state_model.h"
@@ -316,6 +316,35 @@ private Q_SLOTS:
                 }).contains(QStringLiteral("has orders")));
     }
 
+    // A warehouse is stored as it was sent, and edited and deleted by its identifier.
+    void aWarehouseIsKeptAsSent() {
+        WarehousesRepository warehouses;
+        const CreateWarehouseRequest sent{.code = QStringLiteral("B7"),
+                                          .name = QStringLiteral("Bodega Ñ"),
+                                          .type = QStringLiteral("Tienda"),
+                                          .state = false,
+                                          .description = QStringLiteral("Planta alta")};
+        awaitTask(warehouses.create(sent));
+        const auto stored = [&]() -> std::optional<WarehouseModel> {
+            for (const WarehouseModel &warehouse : awaitTask(warehouses.all()).rows)
+                if (warehouse.code == QStringLiteral("B7"))
+                    return warehouse;
+            return std::nullopt;
+        };
+        const std::optional<WarehouseModel> created = stored();
+        QVERIFY(created);
+        QCOMPARE(*created, (WarehouseModel{created->id, sent.code, sent.name, sent.type, false,
+                                           QStringLiteral("Planta alta")}));
+        CreateWarehouseRequest edited = sent;
+        edited.state = true;
+        edited.description = QString();
+        awaitTask(warehouses.update(UpdateWarehouseRequest{created->id, edited}));
+        QCOMPARE(*stored(),
+                 (WarehouseModel{created->id, sent.code, sent.name, sent.type, true, QString()}));
+        awaitTask(warehouses.delete_(DeleteWarehouseRequest{created->id}));
+        QCOMPARE(stored(), std::nullopt);
+    }
+
     void badInputGetsItsStatus_data() {
         QTest::addColumn<QByteArray>("verb");
         QTest::addColumn<QString>("path");
@@ -351,6 +380,38 @@ private Q_SLOTS:
             << QByteArray("POST") << "/warehouses/create"
             << QByteArray(R"({"code": "B9", "name": "Bodega", "type": " ", "state": true})") << in
             << 422;
+        const auto warehouse = [](const QByteArray &fields) {
+            return R"({"code": "B9", "name": "Bodega", "type": "Tienda", )" + fields + "}";
+        };
+        const QByteArray longName(201, 'n');
+        QTest::newRow("a warehouse without its code")
+            << QByteArray("POST") << "/warehouses/create"
+            << QByteArray(R"({"name": "Bodega", "type": "Tienda", "state": true})") << in << 422;
+        QTest::newRow("a warehouse code that is a number")
+            << QByteArray("POST") << "/warehouses/create"
+            << QByteArray(R"({"code": 9, "name": "Bodega", "type": "Tienda"})") << in << 422;
+        QTest::newRow("a warehouse name past its column")
+            << QByteArray("POST") << "/warehouses/create"
+            << QByteArray(R"({"code": "B9", "name": ")" + longName + R"(", "type": "Tienda"})")
+            << in << 422;
+        QTest::newRow("a warehouse type past its column")
+            << QByteArray("POST") << "/warehouses/create"
+            << QByteArray(R"({"code": "B9", "name": "Bodega", "type": ")" + QByteArray(21, 't') +
+                          R"("})")
+            << in << 422;
+        QTest::newRow("a warehouse state that is no flag")
+            << QByteArray("POST") << "/warehouses/create" << warehouse(R"("state": "si")") << in
+            << 422;
+        QTest::newRow("a warehouse description past its column")
+            << QByteArray("POST") << "/warehouses/create"
+            << warehouse(R"("description": ")" + longName + R"(")") << in << 422;
+        QTest::newRow("a warehouse update without its identifier")
+            << QByteArray("POST") << "/warehouses/update" << warehouse(R"("state": true)") << in
+            << 422;
+        QTest::newRow("an unknown warehouse updated")
+            << QByteArray("POST") << "/warehouses/update" << warehouse(R"("id": 999)") << in << 404;
+        QTest::newRow("a warehouse deleted by a text") << QByteArray("POST") << "/warehouses/delete"
+                                                       << QByteArray(R"({"id": "2"})") << in << 422;
         QTest::newRow("an unknown parameter type")
             << QByteArray("POST") << "/parameters/create"
             << QByteArray(R"({"code": "Z", "name": "Rojo", "type": "colour"})") << in << 422;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/api_operation.h"
+#include "contract/catalog/warehouses_api.h"
 #include "contract/drawer/drawer_api.h"
 #include "contract/sellers/sellers_api.h"
 
@@ -81,9 +82,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
     {Get, "/taxes", None, "", "TaxesStateModel", SignedIn, "", "get_taxes_error"},
     {Get, "/taxes/search", ListQuery, "", "SettingsTaxesStateModel", SignedIn, "/settings/taxes",
      "get_tax_error"},
-    {Get, "/warehouses", None, "", "WarehousesStateModel", SignedIn, "", "get_warehouse_error"},
-    {Get, "/warehouses/search", ListQuery, "", "SettingsWarehousesStateModel", SignedIn,
-     "/settings/warehouses", "get_warehouse_error"},
     {Post, "/PricesRange/GetProducts", Object, "PricesRangeRequest", "PricesRangeStateModel",
      SignedIn, "/home/pricesrange", "get_prices_range_error"},
     {Post, "/PricesRange/DeleteProductPrice", Object, "DeletePricesListRequest", "", SignedIn,
@@ -102,12 +100,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "update_tax_error"},
     {Post, "/taxes/delete", Object, "DeleteTaxRequest", "", SignedIn, "Action/taxes/delete",
      "delete_tax_error"},
-    {Post, "/warehouses/create", Object, "CreateWarehouseRequest", "", SignedIn,
-     "Action/warehouses/create", "create_warehouse_error"},
-    {Post, "/warehouses/update", Object, "UpdateWarehouseRequest", "", SignedIn,
-     "Action/warehouses/edit", "update_warehouse_error"},
-    {Post, "/warehouses/delete", Object, "DeleteWarehouseRequest", "", SignedIn,
-     "Action/warehouses/delete", "delete_warehouse_error"},
     {Post, "/parameters/create", Object, "CreateParameterRequest", "", SignedIn,
      "Action/parameters/create", "create_parameter_error"},
     {Post, "/parameters/update", Object, "UpdateParameterRequest", "", SignedIn,
@@ -250,8 +242,8 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
-inline constexpr auto operations =
-    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations);
+inline constexpr auto operations = joined(rowsOf(untyped), SellersApi::operations,
+                                          DrawerApi::operations, WarehousesApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

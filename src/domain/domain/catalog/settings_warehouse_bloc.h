@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/warehouse_requests.h"
 #include "domain/shared/list/settings_list_bloc.h"
 #include "domain/shared/list/settings_tab.h"
-#include "records/catalog/warehouse_requests.h"
 #include "server/catalog/warehouses_repository_interface.h"
 
 // The warehouses settings tab: one page of warehouses and every change to

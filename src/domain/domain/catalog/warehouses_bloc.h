@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/warehouses_state_model.h"
 #include "domain/shared/list/choices_bloc.h"
-#include "records/catalog/warehouses_state_model.h"
 #include "server/catalog/warehouses_repository_interface.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/warehouse_model.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_tax_model.h"
-#include "records/catalog/warehouse_model.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/warehouse_model.h"
 #include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
-#include "records/catalog/warehouse_model.h"
 
 #include <QList>
 #include <QStringList>

@@ -31,14 +31,10 @@
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/settings_family_state_model.h"
 #include "records/catalog/settings_taxes_state_model.h"
-#include "records/catalog/settings_warehouses_state_model.h"
 #include "records/catalog/tax_model.h"
 #include "records/catalog/tax_requests.h"
 #include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
-#include "records/catalog/warehouse_model.h"
-#include "records/catalog/warehouse_requests.h"
-#include "records/catalog/warehouses_state_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
 #include "records/clients/create_client_request.h"
@@ -222,8 +218,6 @@ KELO_JSON_ENCODERS(UpdateUserPhotoRequest);
 KELO_JSON_ENCODERS(UpdateUserRequest);
 KELO_JSON_ENCODERS(UserActivationRequest);
 KELO_JSON_ENCODERS(UserRoleRequest);
-KELO_JSON_ENCODERS(CreateWarehouseRequest);
-KELO_JSON_ENCODERS(UpdateWarehouseRequest);
 KELO_JSON_ENCODERS(OrderProductRequest);
 KELO_JSON_ENCODERS(InvoiceProductRequest);
 KELO_JSON_ENCODERS(CreditNoteProductRequest);
@@ -240,7 +234,6 @@ KELO_JSON_ENCODERS(DeleteFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyProductsTaxesRequest);
 KELO_JSON_ENCODERS(DeleteParameterRequest);
 KELO_JSON_ENCODERS(DeleteTaxRequest);
-KELO_JSON_ENCODERS(DeleteWarehouseRequest);
 
 // roles
 KELO_JSON_CODECS(AppRoleModel);
@@ -271,13 +264,11 @@ KELO_JSON_DECODERS(RolesPermissionsStateModel);
 KELO_JSON_DECODERS(SettingsFamilyStateModel);
 KELO_JSON_DECODERS(SettingsParametersStateModel);
 KELO_JSON_DECODERS(SettingsTaxesStateModel);
-KELO_JSON_DECODERS(SettingsWarehousesStateModel);
 KELO_JSON_DECODERS(TaxesStateModel);
 KELO_JSON_DECODERS(TemplatesStateModel);
 KELO_JSON_DECODERS(UsersRolesStateModel);
 KELO_JSON_DECODERS(ViewCreditNoteStateModel);
 KELO_JSON_DECODERS(ViewInvoiceStateModel);
-KELO_JSON_DECODERS(WarehousesStateModel);
 
 // taxes
 KELO_JSON_CODECS(TaxModel);
@@ -285,6 +276,3 @@ KELO_JSON_CODECS(TaxModel);
 // templates
 KELO_JSON_CODECS(TemplateModel);
 KELO_JSON_CODECS(TemplateProblemModel);
-
-// warehouses
-KELO_JSON_CODECS(WarehouseModel);

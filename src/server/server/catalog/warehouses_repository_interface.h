@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/catalog/settings_warehouses_state_model.h"
+#include "contract/catalog/warehouse_requests.h"
+#include "contract/catalog/warehouses_state_model.h"
 #include "contract/shared/identifier_requests.h"
-#include "records/catalog/settings_warehouses_state_model.h"
-#include "records/catalog/warehouse_requests.h"
-#include "records/catalog/warehouses_state_model.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/warehouse_model.h"
 #include "domain/catalog/settings_warehouse_bloc.h"
-#include "records/catalog/warehouse_model.h"
 #include "ui/shared/lists/record_form.h"
 
 class FormTextField;

@@ -38,23 +38,6 @@ QJsonArray taxIdsOf(const Store &store, const Fields &body) {
     return ids;
 }
 
-// A field of the rows of a table that may name a row (or list rows).
-struct Use {
-    const char *table;
-    const char *key;
-};
-
-// Why a row may not go: the first of `uses` that names it.
-std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> uses, qint64 id,
-                              const QString &what) {
-    for (const Use &use : uses) {
-        const QString table = QLatin1String(use.table);
-        if (store.isLinked(table, QLatin1String(use.key), id))
-            return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
-    }
-    return std::nullopt;
-}
-
 // A tax's type: a parameter of type "tax".
 qint64 taxType(const Store &store, const Fields &body) {
     const qint64 typeId = body.integer("typeId");
@@ -112,6 +95,16 @@ bool isOrdered(const Store &store, qint64 productId) {
 } // namespace
 
 namespace catalog {
+
+std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> uses, qint64 id,
+                              const QString &what) {
+    for (const Use &use : uses) {
+        const QString table = QLatin1String(use.table);
+        if (store.isLinked(table, QLatin1String(use.key), id))
+            return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
+    }
+    return std::nullopt;
+}
 
 // The family's taxes become the taxes of each of its products.
 Reply familyTaxesToProducts(const Resources &r, const Call &call) {
@@ -171,27 +164,6 @@ const UntypedTableEditing taxesEditing{
         [](const Store &store, qint64 id) {
             return usedBy(store, {{"products", "taxIds"}, {"families", "taxIds"}}, id,
                           QStringLiteral("The tax"));
-        },
-};
-
-const UntypedTableEditing warehousesEditing{
-    .table = QStringLiteral("warehouses"),
-    .row =
-        [](const Store &, const Fields &body, qint64 id) {
-            return QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("code"), shortCode(body)},
-                {QStringLiteral("name"), name(body)},
-                {QStringLiteral("type"), body.filledText("type", 20)},
-                {QStringLiteral("state"), body.flag("state", true)},
-                {QStringLiteral("description"),
-                 Records::orNull(body.optionalText("description", Limits::Length::name))}};
-        },
-    .uniqueKeys = {QStringLiteral("code")},
-    .inUse =
-        [](const Store &store, qint64 id) {
-            return usedBy(store, {{"products", "warehouseId"}, {"users", "warehouseIds"}}, id,
-                          QStringLiteral("The warehouse"));
         },
 };
 

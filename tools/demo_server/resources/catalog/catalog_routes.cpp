@@ -220,16 +220,6 @@ Reply searchTaxes(const Resources &r, const Call &call) {
                         {QStringLiteral("type"), QStringLiteral("value")}, &Records::tax);
 }
 
-Reply warehouses(const Resources &r, const Call &) {
-    return wholeList(r.store, QStringLiteral("warehouses"), &Records::warehouse);
-}
-
-Reply searchWarehouses(const Resources &r, const Call &call) {
-    return searchedList(r.store, QStringLiteral("warehouses"), call,
-                        {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")},
-                        &Records::warehouse);
-}
-
 // The price-range page searches by the product's code or name.
 Reply priceRanges(const Resources &r, const Call &call) {
     const QString text = call.fields().optionalText("query").value_or(QString());
@@ -260,8 +250,6 @@ void addCatalogRoutes(Routes &routes) {
     routes.add(api("GET /families/search"), catalog::searchFamilies);
     routes.add(api("GET /taxes"), catalog::taxes);
     routes.add(api("GET /taxes/search"), catalog::searchTaxes);
-    routes.add(api("GET /warehouses"), catalog::warehouses);
-    routes.add(api("GET /warehouses/search"), catalog::searchWarehouses);
     routes.add(api("POST /PricesRange/GetProducts"), catalog::priceRanges);
     routes.add(api("POST /PricesRange/DeleteProductPrice"), catalog::deletePriceRanges);
     routes.add(api("POST /families/create"),
@@ -274,12 +262,6 @@ void addCatalogRoutes(Routes &routes) {
     routes.add(api("POST /taxes/create"), of(catalog::taxesEditing, &UntypedTableEditing::create));
     routes.add(api("POST /taxes/update"), of(catalog::taxesEditing, &UntypedTableEditing::update));
     routes.add(api("POST /taxes/delete"), of(catalog::taxesEditing, &UntypedTableEditing::remove));
-    routes.add(api("POST /warehouses/create"),
-               of(catalog::warehousesEditing, &UntypedTableEditing::create));
-    routes.add(api("POST /warehouses/update"),
-               of(catalog::warehousesEditing, &UntypedTableEditing::update));
-    routes.add(api("POST /warehouses/delete"),
-               of(catalog::warehousesEditing, &UntypedTableEditing::remove));
     routes.add(api("POST /parameters/create"),
                of(catalog::parametersEditing, &UntypedTableEditing::create));
     routes.add(api("POST /parameters/update"),

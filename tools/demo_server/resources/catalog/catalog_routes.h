@@ -6,19 +6,27 @@
 // ranges, their lists and their editing, and the products' pictures.
 namespace catalog {
 
+// A field of the rows of a table that may name a row (or list rows).
+struct Use {
+    const char *table;
+    const char *key;
+};
+
+// Why a row may not go: the first of `uses` that names it ("%1 is used by
+// %2", `what` and the table).
+std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> uses, qint64 id,
+                              const QString &what);
+
 Reply products(const Resources &r, const Call &call);
 Reply families(const Resources &r, const Call &call);
 Reply searchFamilies(const Resources &r, const Call &call);
 Reply taxes(const Resources &r, const Call &call);
 Reply searchTaxes(const Resources &r, const Call &call);
-Reply warehouses(const Resources &r, const Call &call);
-Reply searchWarehouses(const Resources &r, const Call &call);
 Reply priceRanges(const Resources &r, const Call &call);
 Reply deletePriceRanges(const Resources &r, const Call &call);
 Reply familyTaxesToProducts(const Resources &r, const Call &call);
 extern const UntypedTableEditing familiesEditing;
 extern const UntypedTableEditing taxesEditing;
-extern const UntypedTableEditing warehousesEditing;
 extern const UntypedTableEditing parametersEditing;
 extern const UntypedTableEditing productsEditing;
 Reply productPicture(const Resources &r, const Call &call);

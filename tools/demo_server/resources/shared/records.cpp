@@ -1,6 +1,7 @@
 #include "resources/shared/records.h"
 
 #include "store/rows/seller_row.h"
+#include "store/rows/warehouse_row.h"
 
 #include <cmath>
 
@@ -143,14 +144,7 @@ QJsonObject Records::tax(const StoredRow &stored) const {
 }
 
 QJsonObject Records::warehouse(const StoredRow &stored) const {
-    return {
-        {QStringLiteral("id"), integer(stored.value("id"))},
-        {QStringLiteral("code"), stored.text("code")},
-        {QStringLiteral("name"), stored.text("name")},
-        {QStringLiteral("type"), stored.text("type")},
-        {QStringLiteral("state"), stored.flag("state")},
-        {QStringLiteral("description"), textOrNull(stored.value("description"))},
-    };
+    return written(WarehouseRow(stored.json()).model());
 }
 
 QJsonObject Records::family(const StoredRow &stored) const {

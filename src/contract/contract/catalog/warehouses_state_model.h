@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/warehouse_model.h"
 #include "contract/shared/list_state_model.h"
-#include "records/catalog/warehouse_model.h"
 
 // The company's warehouses, for the drop-down lists of the catalog forms.
 using WarehousesStateModel = ListStateModel<WarehouseModel, "warehouses">;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "contract/shared/update_record_request.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 #include <QString>
 
@@ -13,13 +14,8 @@ struct CreateWarehouseRequest {
     bool state = false;
     QString description{};
 
-    void toJson(JsonWriter &json) const {
-        json.write("code", code)
-            .write("name", name)
-            .write("type", type)
-            .write("state", state)
-            .write("description", description);
-    }
+    static CreateWarehouseRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const CreateWarehouseRequest &) const = default;
 };
 

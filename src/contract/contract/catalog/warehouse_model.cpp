@@ -1,4 +1,4 @@
-#include "records/catalog/warehouse_model.h"
+#include "contract/catalog/warehouse_model.h"
 
 #include "platform/json/json_fields.h"
 
