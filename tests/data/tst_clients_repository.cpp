@@ -2,11 +2,11 @@
 #include "sample_answers.h"
 #include "test_settings.h"
 
-#include "records/clients/client_model.h"
-#include "records/clients/clients_state_model.h"
-#include "records/clients/create_client_request.h"
+#include "contract/clients/client_model.h"
+#include "contract/clients/clients_state_model.h"
+#include "contract/clients/create_client_request.h"
+#include "contract/clients/update_client_request.h"
 #include "records/clients/migrate_client_request.h"
-#include "records/clients/update_client_request.h"
 #include "server/clients/clients_repository.h"
 #include "server/network/import_upload.h"
 

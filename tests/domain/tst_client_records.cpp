@@ -1,6 +1,6 @@
+#include "contract/clients/client_model.h"
 #include "contract/sellers/seller_model.h"
 #include "platform/json/json_record.h"
-#include "records/clients/client_model.h"
 #include "sample_records.h"
 
 #include <QTest>

@@ -1,4 +1,5 @@
 #include "contract/catalog/warehouse_model.h"
+#include "contract/clients/client_model.h"
 #include "contract/sellers/seller_model.h"
 #include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_record.h"
@@ -11,7 +12,6 @@
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/tax_model.h"
-#include "records/clients/client_model.h"
 #include "records/company/company.h"
 #include "records/company/users_selected_warehouses.h"
 #include "records/parameters/parameter_model.h"

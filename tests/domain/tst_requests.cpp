@@ -1,3 +1,4 @@
+#include "contract/clients/update_client_request.h"
 #include "contract/drawer/close_cash_box_request.h"
 #include "contract/drawer/drawer_balance_request.h"
 #include "contract/drawer/generate_report_request.h"
@@ -8,7 +9,6 @@
 #include "platform/localization/localization.h"
 #include "platform/localization/translations_helper.h"
 #include "records/clients/migrate_client_request.h"
-#include "records/clients/update_client_request.h"
 #include "records/company/electronic_signature_request.h"
 #include "records/company/update_company_request.h"
 #include "records/drawer/drawer_report_labels.h"
@@ -74,6 +74,11 @@ private Q_SLOTS:
         const QByteArray updated = Json::encode(UpdateClientRequest{31, client()});
         QVERIFY(updated.startsWith(R"({"id":31,"key":"1710034065",)"));
         QCOMPARE(updated.mid(9), Json::encode(client()).mid(1)); // then the same keys
+
+        // The server reads what the program writes as it was.
+        QCOMPARE(Json::decode<CreateClientRequest>(Json::encode(born)), std::optional(born));
+        const UpdateClientRequest edited{31, born};
+        QCOMPARE(Json::decode<UpdateClientRequest>(Json::encode(edited)), std::optional(edited));
     }
 
     void importedClients_data() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "contract/sellers/seller_model.h"
 #include "contract/shared/pagination_metadata_model.h"
-#include "records/clients/client_model.h"
 
 #include <QByteArray>
 #include <QList>

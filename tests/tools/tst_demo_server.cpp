@@ -8,6 +8,8 @@
 
 #include "contract/catalog/warehouse_requests.h"
 #include "contract/catalog/warehouses_state_model.h"
+#include "contract/clients/clients_state_model.h"
+#include "contract/clients/create_client_request.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/sellers/seller_state_model.h"
 #include "contract/shared/identifier_requests.h"
@@ -22,8 +24,6 @@
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
-#include "records/clients/clients_state_model.h"
-#include "records/clients/create_client_request.h"
 #include "records/company/company_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/invoices/invoice_state_model.h"
@@ -455,6 +455,51 @@ private Q_SLOTS:
             << QByteArray(R"({"isShowOnly": true, "templateId": 999, "type": "OR"})") << in << 404;
         QTest::newRow("an unknown client")
             << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        const auto client = [](const QByteArray &fields) {
+            return QByteArray(R"({"key": "0912345670", "ruc": "0912345670", "name": "Ana")") +
+                   (fields.isEmpty() ? "" : ", " + fields) + "}";
+        };
+        QTest::newRow("a client without a name")
+            << QByteArray("POST") << "/clients/create"
+            << QByteArray(R"({"key": "0912345670", "ruc": "0912345670"})") << in << 422;
+        QTest::newRow("a client whose name is blank")
+            << QByteArray("POST") << "/clients/create"
+            << QByteArray(R"({"key": "0912345670", "ruc": "0912345670", "name": "  "})") << in
+            << 422;
+        QTest::newRow("a client identification that is a number")
+            << QByteArray("POST") << "/clients/create"
+            << QByteArray(R"({"key": 912345670, "ruc": "0912345670", "name": "Ana"})") << in << 422;
+        QTest::newRow("a client's city past its column")
+            << QByteArray("POST") << "/clients/create"
+            << client(R"("city": ")" + QByteArray(61, 'Q') + R"(")") << in << 422;
+        QTest::newRow("a client's phone past its column")
+            << QByteArray("POST") << "/clients/create"
+            << client(R"("phoneNumber": "0991234567890123")") << in << 422;
+        QTest::newRow("a client's notes that are no text")
+            << QByteArray("POST") << "/clients/create" << client(R"("notes": ["a"])") << in << 422;
+        QTest::newRow("a client's discount above 100")
+            << QByteArray("POST") << "/clients/create" << client(R"("discount": 100.5)") << in
+            << 422;
+        QTest::newRow("a client's negative discount")
+            << QByteArray("POST") << "/clients/create" << client(R"("discount": -1)") << in << 422;
+        QTest::newRow("a client's discount that is no number")
+            << QByteArray("POST") << "/clients/create" << client(R"("discount": "diez")") << in
+            << 422;
+        QTest::newRow("a client's birth that is no date")
+            << QByteArray("POST") << "/clients/create" << client(R"("dateOfBirth": "ayer")") << in
+            << 422;
+        QTest::newRow("a client's seller that is no number")
+            << QByteArray("POST") << "/clients/create" << client(R"("sellerId": "uno")") << in
+            << 422;
+        QTest::newRow("a client's unknown second seller")
+            << QByteArray("POST") << "/clients/create" << client(R"("secondSellerId": 999)") << in
+            << 404;
+        QTest::newRow("a client edited without its identifier")
+            << QByteArray("POST") << "/clients/update" << client({}) << in << 422;
+        QTest::newRow("an unknown client edited")
+            << QByteArray("POST") << "/clients/update" << client(R"("id": 999)") << in << 404;
+        QTest::newRow("a client deleted by a text")
+            << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": "2"})") << in << 422;
         // The imports refuse the whole list for one bad row.
         QTest::newRow("an import that is no list")
             << QByteArray("POST") << "/families/migrateFamilies"

@@ -6,6 +6,7 @@
 #include "signed_in_screen.h"
 
 #include "app/my_app.h"
+#include "contract/clients/clients_state_model.h"
 #include "contract/drawer/generate_report_request.h"
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "domain/invoices/new_invoice_bloc.h"
@@ -15,7 +16,6 @@
 #include "platform/registry/locator.h"
 #include "platform/text/format_currency.h"
 #include "records/catalog/products_state_model.h"
-#include "records/clients/clients_state_model.h"
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/credit_notes/credit_note_state_model.h"
 #include "records/drawer/drawer_report_labels.h"

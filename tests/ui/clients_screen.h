@@ -2,7 +2,7 @@
 
 #include "signed_in_screen.h"
 
-#include "records/clients/client_model.h"
+#include "contract/clients/client_model.h"
 
 #include <QList>
 #include <QString>

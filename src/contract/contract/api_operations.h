@@ -2,6 +2,7 @@
 
 #include "contract/api_operation.h"
 #include "contract/catalog/warehouses_api.h"
+#include "contract/clients/clients_api.h"
 #include "contract/drawer/drawer_api.h"
 #include "contract/sellers/sellers_api.h"
 
@@ -62,16 +63,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
     {Get, "/parameters/Sellers", None, "", "QList<ParameterModel>", SignedIn, "", ""},
     {Get, "/parameters/CreditCards", None, "", "QList<ParameterModel>", SignedIn, "", ""},
     {Get, "/parameters/CheckOrderInvoiceNumber", None, "", "QString", SignedIn, "", ""},
-    {Get, "/clients", ListQuery, "", "ClientsStateModel", SignedIn,
-     "/home/clients /home/orders/create /home/orders/edit /home/invoices/create",
-     "get_client_error"},
-    {Post, "/clients/create", Object, "CreateClientRequest", "ClientModel", SignedIn,
-     "Action/clients/create /home/orders/create /home/orders/edit /home/invoices/create",
-     "create_client_error"},
-    {Post, "/clients/update", Object, "UpdateClientRequest", "", SignedIn, "Action/clients/edit",
-     "update_client_error"},
-    {Post, "/clients/delete", Object, "DeleteClientRequest", "", SignedIn, "Action/clients/delete",
-     "delete_client_error"},
     {Get, "/products", ListQuery, "", "ProductsStateModel", SignedIn,
      "/home/products /home/pricesrange /home/orders/create /home/orders/edit /home/invoices/create "
      "/home/creditnotes/create",
@@ -242,8 +233,9 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
-inline constexpr auto operations = joined(rowsOf(untyped), SellersApi::operations,
-                                          DrawerApi::operations, WarehousesApi::operations);
+inline constexpr auto operations =
+    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations,
+           WarehousesApi::operations, ClientsApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

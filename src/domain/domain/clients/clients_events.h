@@ -1,12 +1,12 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
+#include "contract/clients/create_client_request.h"
+#include "contract/clients/update_client_request.h"
 #include "contract/shared/identifier_requests.h"
 #include "domain/imports/import_rows_event.h"
 #include "domain/shared/list/list_events.h"
-#include "records/clients/client_model.h"
-#include "records/clients/create_client_request.h"
 #include "records/clients/migrate_client_request.h"
-#include "records/clients/update_client_request.h"
 
 // What the clients page, its dialogs and the company settings ask of ClientsBloc.
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
+#include "contract/clients/clients_state_model.h"
 #include "domain/shared/list/list_states.h"
 #include "platform/bloc/bloc.h"
-#include "records/clients/client_model.h"
-#include "records/clients/clients_state_model.h"
 
 // Every state of ClientsBloc carries the page of clients on show; the plain
 // ClientsStates means "show the list".

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
+#include "contract/clients/clients_state_model.h"
 #include "contract/sellers/seller_model.h"
 #include "domain/order_editor/editor_status.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/catalog/products_state_model.h"
-#include "records/clients/client_model.h"
-#include "records/clients/clients_state_model.h"
 #include "records/drafts/draft_sources.h"
 #include "records/orders/line_list.h"
 #include "records/orders/order_product_model.h"

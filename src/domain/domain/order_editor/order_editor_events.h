@@ -1,12 +1,12 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
+#include "contract/clients/create_client_request.h"
 #include "contract/sellers/seller_model.h"
 #include "contract/shared/pagination_metadata_model.h"
 #include "domain/shared/request_event.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_prices_list_model.h"
-#include "records/clients/client_model.h"
-#include "records/clients/create_client_request.h"
 #include "records/drafts/draft_sources.h"
 #include "records/orders/line_list.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contract/clients/clients_state_model.h"
 #include "domain/order_editor/editor_status.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/status_state.h"
 #include "records/catalog/products_state_model.h"
-#include "records/clients/clients_state_model.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/clients/client_model.h"
 #include "records/credit_notes/credit_note_detail_model.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/clients/client_model.h"
 #include "records/invoices/invoice_detail_model.h"
 #include "records/invoices/payment_model.h"
 

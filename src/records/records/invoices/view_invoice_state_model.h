@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "contract/sellers/seller_model.h"
 #include "platform/json/json_fwd.h"
 #include "records/catalog/product_prices_list_model.h"
-#include "records/clients/client_model.h"
 #include "records/invoices/payment_model.h"
 #include "records/orders/line_list.h"
 

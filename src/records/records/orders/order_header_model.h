@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "contract/sellers/seller_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/clients/client_model.h"
 #include "records/orders/order_detail_model.h"
 
 #include <QDateTime>

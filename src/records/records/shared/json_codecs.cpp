@@ -35,11 +35,7 @@
 #include "records/catalog/tax_requests.h"
 #include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
-#include "records/clients/client_model.h"
-#include "records/clients/clients_state_model.h"
-#include "records/clients/create_client_request.h"
 #include "records/clients/migrate_client_request.h"
-#include "records/clients/update_client_request.h"
 #include "records/company/company.h"
 #include "records/company/company_state_model.h"
 #include "records/company/electronic_signature_request.h"
@@ -115,7 +111,6 @@ KELO_JSON_CODECS(TokenModel);
 KELO_JSON_CODECS(UserModel);
 
 // clients
-KELO_JSON_CODECS(ClientModel);
 KELO_JSON_CODECS(EditorDraft);
 KELO_JSON_CODECS(DraftSources);
 KELO_JSON_CODECS(DraftPayment);
@@ -175,7 +170,6 @@ template struct JsonCodec<QList<std::optional<ProductTaxModel>>>;
 
 // requests
 KELO_JSON_ENCODERS(ConfirmEmailRequest);
-KELO_JSON_ENCODERS(CreateClientRequest);
 KELO_JSON_ENCODERS(CreateCreditNoteRequest);
 KELO_JSON_ENCODERS(CreateInvoiceRequest);
 KELO_JSON_ENCODERS(CreateOrderRequest);
@@ -209,7 +203,6 @@ KELO_JSON_ENCODERS(UpdateTaxRequest);
 KELO_JSON_ENCODERS(CreateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateApiUrlRequest);
-KELO_JSON_ENCODERS(UpdateClientRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
 KELO_JSON_ENCODERS(UpdateKitchenOrderRequest);
 KELO_JSON_ENCODERS(UpdateOrderRequest);
@@ -221,7 +214,6 @@ KELO_JSON_ENCODERS(UserRoleRequest);
 KELO_JSON_ENCODERS(OrderProductRequest);
 KELO_JSON_ENCODERS(InvoiceProductRequest);
 KELO_JSON_ENCODERS(CreditNoteProductRequest);
-KELO_JSON_ENCODERS(DeleteClientRequest);
 KELO_JSON_ENCODERS(DeleteTemplateRequest);
 KELO_JSON_ENCODERS(DeleteRoleRoutesRequest);
 KELO_JSON_ENCODERS(DeleteOrderRequest);
@@ -244,7 +236,6 @@ KELO_JSON_CODECS(UserRoleModel);
 // sellers
 
 // states
-KELO_JSON_DECODERS(ClientsStateModel);
 KELO_JSON_DECODERS(CompanyStateModel);
 KELO_JSON_DECODERS(CreditNoteStateModel);
 KELO_JSON_CODECS(DashboardStateModel);

@@ -1,33 +1,27 @@
 #include "server/clients/clients_repository.h"
 
-#include "records/clients/client_model.h"
-#include "records/clients/clients_state_model.h"
-#include "records/clients/create_client_request.h"
+#include "contract/clients/clients_api.h"
 #include "records/clients/migrate_client_request.h"
-#include "records/clients/update_client_request.h"
 #include "server/network/api_call.h"
 #include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ClientsStateModel> ClientsRepository::clients(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<ClientsStateModel>(apiCall(api("GET /clients"), metadata));
+    return RequestPipeline::run(apiCall(ClientsApi::search, metadata));
 }
 
 QCoro::Task<ClientModel> ClientsRepository::create(const CreateClientRequest &request) {
-    return RequestPipeline::run<ClientModel>(
-        apiCall(api("POST /clients/create"),
-                {.body = Json::encode(request), .statuses = {{406, "The client already exists"}}}));
+    return RequestPipeline::run(
+        apiCall(ClientsApi::create, request, {.statuses = {{406, "The client already exists"}}}));
 }
 
 QCoro::Task<> ClientsRepository::update(const UpdateClientRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /clients/update"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(ClientsApi::update, request));
 }
 
 QCoro::Task<> ClientsRepository::delete_(const DeleteClientRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /clients/delete"),
-                {.body = Json::encode(request), .statuses = {{409, FailureText::serverText()}}}));
+    return RequestPipeline::run(
+        apiCall(ClientsApi::remove, request, {.statuses = {{409, FailureText::serverText()}}}));
 }
 
 QCoro::Task<> ClientsRepository::migrateClients(const QList<MigrateClientRequest> &clients,

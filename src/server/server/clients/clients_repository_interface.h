@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/clients/update_client_request.h"
 #include "contract/shared/identifier_requests.h"
 #include "records/imports/import_watch.h"
 
@@ -9,10 +10,8 @@
 
 class ClientModel;
 class ClientsStateModel;
-struct CreateClientRequest;
 struct MigrateClientRequest;
 class PaginationMetadataModel;
-struct UpdateClientRequest;
 
 // The clients on the server. Every operation fails by throwing RepositoryError
 // with one text.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
+#include "contract/clients/create_client_request.h"
 #include "domain/sellers/seller_labels.h"
-#include "records/clients/client_model.h"
-#include "records/clients/create_client_request.h"
 #include "ui/clients/client_dialog_context.h"
 #include "ui/clients/client_form_values.h"
 

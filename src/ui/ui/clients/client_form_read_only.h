@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "domain/sellers/seller_labels.h"
-#include "records/clients/client_model.h"
 #include "ui/clients/client_dialog_context.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/clients/client_model.h"
-#include "records/clients/clients_state_model.h"
+#include "contract/clients/client_model.h"
+#include "contract/clients/clients_state_model.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/tables/table_column.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/clients/clients_state_model.h"
+#include "contract/clients/clients_state_model.h"
 #include "ui/order_editor/order_clients_table.h"
 
 #include <QString>

@@ -1,62 +1,32 @@
 // Clients: the paged search, creation (one client per identification),
 // editing and deletion (refused while orders name the client).
 #include "resources/clients/clients_routes.h"
-#include "contract/shared/limits.h"
+
+#include "contract/clients/clients_api.h"
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
 #include "resources/shared/sql_list.h"
+#include "store/rows/client_row.h"
 #include "store/store.h"
-#include "store/stored_row.h"
 #include "store/table_shapes.h"
-
-#include <QDateTime>
 
 namespace {
 const QString clientsTable = QStringLiteral("clients");
 
-std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
-    const auto id = body.optionalInteger(key);
-    if (id && *id != 0)
-        store.row(QStringLiteral("sellers"), *id); // refuses an unknown seller
-    return id && *id != 0 ? id : std::nullopt;
+// A seller the client names: none for 0; one that is not there is refused.
+std::optional<qint64> sellerOf(const Store &store, std::optional<qint64> id) {
+    if (!id || *id == 0)
+        return std::nullopt;
+    store.row(QStringLiteral("sellers"), *id);
+    return id;
 }
 
-// The client's fields from a create or update body; `id` is kept as given.
-QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
-    const auto birth = body.optionalText("dateOfBirth");
-    if (birth && !birth->isEmpty() && !QDateTime::fromString(*birth, Qt::ISODateWithMs).isValid())
-        throw Refusal::badInput(
-            QStringLiteral("\"dateOfBirth\" must be an ISO-8601 date and time."));
-    const auto sellerId = sellerOf(store, body, "sellerId");
-    const auto secondSellerId = sellerOf(store, body, "secondSellerId");
-    const auto discount = body.optionalNumber("discount");
-    if (discount && (*discount < 0 || *discount > 100))
-        throw Refusal::badInput(QStringLiteral("\"discount\" must lie between 0 and 100."));
-    return {
-        {QStringLiteral("id"), id},
-        {QStringLiteral("key"), body.filledText("key", Limits::Length::identification)},
-        {QStringLiteral("ruc"), body.filledText("ruc", Limits::Length::identification)},
-        {QStringLiteral("name"), body.filledText("name")},
-        {QStringLiteral("address"), body.optionalText("address").value_or(QString())},
-        {QStringLiteral("city"),
-         body.optionalText("city", Limits::Length::city).value_or(QString())},
-        {QStringLiteral("phoneNumber"),
-         body.optionalText("phoneNumber", Limits::Length::phone).value_or(QString())},
-        {QStringLiteral("homePhoneNumber"),
-         Records::orNull(body.optionalText("homePhoneNumber", Limits::Length::phone))},
-        {QStringLiteral("email"),
-         body.optionalText("email", Limits::Length::email).value_or(QString())},
-        {QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null},
-        {QStringLiteral("secondSellerId"),
-         secondSellerId ? QJsonValue(*secondSellerId) : QJsonValue::Null},
-        {QStringLiteral("discount"), discount ? QJsonValue(*discount) : QJsonValue::Null},
-        {QStringLiteral("dateOfBirth"),
-         birth && !birth->isEmpty() ? QJsonValue(*birth) : QJsonValue::Null},
-        {QStringLiteral("secondEmail"),
-         Records::orNull(body.optionalText("secondEmail", Limits::Length::email))},
-        {QStringLiteral("notes"), Records::orNull(body.optionalText("notes"))},
-    };
+// The stored row of a sent client under the identifier `id`.
+QJsonObject clientRow(const Store &store, CreateClientRequest client, qint64 id) {
+    client.sellerId = sellerOf(store, client.sellerId);
+    client.secondSellerId = sellerOf(store, client.secondSellerId);
+    return ClientRow::of(id, client);
 }
 
 const SqlList clientsList{
@@ -77,67 +47,55 @@ const SqlList clientsList{
 };
 
 // A second client with the same identification is refused with 406.
-void refuseDuplicate(const Store &store, const QJsonObject &client) {
-    const QString ruc = StoredRow(client).text("ruc").trimmed();
+void refuseDuplicate(const Store &store, const ClientRow &client) {
+    const QString ruc = client.ruc().trimmed();
     // The folded column narrows the search; the comparison stays exact.
     for (const QJsonObject &other :
          store.where(clientsTable, QStringLiteral("ruc_f"), TableShape::folded(ruc))) {
-        if (StoredRow(other).id() != StoredRow(client).id() &&
-            StoredRow(other).text("ruc").trimmed() == ruc)
+        if (ClientRow(other).id() != client.id() && ClientRow(other).ruc().trimmed() == ruc)
             throw Refusal(406,
                           QStringLiteral("A client with the identification %1 exists.").arg(ruc));
     }
 }
-} // namespace
 
-namespace clients {
-
-Reply list(const Resources &r, const Call &call) {
+ClientsStateModel search(const Resources &r, const Call &, const PageQuery &query) {
     const Records records(r.store);
-    const auto build = [&](const QJsonObject &row) { return records.client(row); };
-    const PageQuery query = PageQuery::read(call.query());
-    const QString key = QStringLiteral("clients");
+    const auto build = [&](const QJsonObject &row) { return records.clientModel(row); };
     const QString address = QStringLiteral("/api/v1/clients");
     if (const auto window = clientsList.window(r.store, query))
-        return Reply::json(ListPage::paged(key, ListPage::builtArray(window->rows, build), query,
-                                           address, window->total, window->page));
-    return Reply::json(ListPage::answer(
-        key, ListPage::built(r.store.rows(clientsTable), build), query, address,
+        return ListPage::paged<ClientsStateModel>(ListPage::built(window->rows, build), query,
+                                                  address, window->total, window->page);
+    return ListPage::answer<ClientsStateModel>(
+        ListPage::built(r.store.rows(clientsTable), build), query, address,
         {QStringLiteral("name"), QStringLiteral("ruc"), QStringLiteral("key"),
-         QStringLiteral("email"), QStringLiteral("city"), QStringLiteral("phoneNumber")}));
+         QStringLiteral("email"), QStringLiteral("city"), QStringLiteral("phoneNumber")});
 }
 
-Reply create(const Resources &r, const Call &call) {
-    QJsonObject client = clientFrom(r.store, call.fields(), r.store.nextId(clientsTable));
+ClientModel create(const Resources &r, const Call &, const CreateClientRequest &request) {
+    const QJsonObject client = clientRow(r.store, request, r.store.nextId(clientsTable));
     refuseDuplicate(r.store, client);
     const qint64 id = r.store.insert(clientsTable, client);
-    return Reply::json(Records(r.store).client(r.store.row(clientsTable, id)));
+    return Records(r.store).clientModel(r.store.row(clientsTable, id));
 }
 
-Reply update(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const qint64 id = body.integer("id");
-    r.store.row(clientsTable, id);
-    const QJsonObject client = clientFrom(r.store, body, id);
+void update(const Resources &r, const Call &, const UpdateClientRequest &request) {
+    r.store.row(clientsTable, request.id);
+    const QJsonObject client = clientRow(r.store, request.record, request.id);
     refuseDuplicate(r.store, client);
     r.store.replace(clientsTable, client);
-    return Reply::done();
 }
 
-Reply remove(const Resources &r, const Call &call) {
-    const qint64 id = call.fields().integer("id");
-    const QString name = StoredRow(r.store.row(clientsTable, id)).text("name");
-    if (r.store.isLinked(QStringLiteral("orders"), QStringLiteral("clientId"), id))
+void removeClient(const Resources &r, const Call &, const DeleteClientRequest &request) {
+    const QString name = ClientRow(r.store.row(clientsTable, request.id)).name();
+    if (r.store.isLinked(QStringLiteral("orders"), QStringLiteral("clientId"), request.id))
         throw Refusal(409, QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
-    r.store.remove(clientsTable, id);
-    return Reply::done();
+    r.store.remove(clientsTable, request.id);
 }
-
-} // namespace clients
+} // namespace
 
 void addClientsRoutes(Routes &routes) {
-    routes.add(api("GET /clients"), clients::list);
-    routes.add(api("POST /clients/create"), clients::create);
-    routes.add(api("POST /clients/update"), clients::update);
-    routes.add(api("POST /clients/delete"), clients::remove);
+    routes.add(ClientsApi::search, search);
+    routes.add(ClientsApi::create, create);
+    routes.add(ClientsApi::update, update);
+    routes.add(ClientsApi::remove, removeClient);
 }

@@ -1,5 +1,6 @@
 #include "resources/shared/records.h"
 
+#include "store/rows/client_row.h"
 #include "store/rows/seller_row.h"
 #include "store/rows/warehouse_row.h"
 
@@ -232,29 +233,17 @@ QJsonValue Records::sellerOrNull(const QJsonValue &id) const {
 }
 
 QJsonObject Records::client(const StoredRow &stored) const {
-    const QJsonValue seller = sellerOrNull(stored.value("sellerId"));
-    const QJsonValue secondSeller = sellerOrNull(stored.value("secondSellerId"));
-    return {
-        {QStringLiteral("id"), integer(stored.value("id"))},
-        {QStringLiteral("companyId"), companyId()},
-        {QStringLiteral("key"), stored.text("key")},
-        {QStringLiteral("ruc"), stored.text("ruc")},
-        {QStringLiteral("name"), stored.text("name")},
-        {QStringLiteral("address"), stored.text("address")},
-        {QStringLiteral("city"), stored.text("city")},
-        {QStringLiteral("phoneNumber"), stored.text("phoneNumber")},
-        {QStringLiteral("homePhoneNumber"), textOrNull(stored.value("homePhoneNumber"))},
-        {QStringLiteral("email"), stored.text("email")},
-        {QStringLiteral("sellerId"), seller.isNull() ? QJsonValue::Null : seller[idKey]},
-        {QStringLiteral("seller"), seller},
-        {QStringLiteral("secondSellerId"),
-         secondSeller.isNull() ? QJsonValue::Null : secondSeller[idKey]},
-        {QStringLiteral("secondSeller"), secondSeller},
-        {QStringLiteral("discount"), real(stored.value("discount"))},
-        {QStringLiteral("dateOfBirth"), textOrNull(stored.value("dateOfBirth"))},
-        {QStringLiteral("secondEmail"), textOrNull(stored.value("secondEmail"))},
-        {QStringLiteral("notes"), textOrNull(stored.value("notes"))},
+    return written(clientModel(stored));
+}
+
+ClientModel Records::clientModel(const StoredRow &stored) const {
+    const ClientRow client(stored.json());
+    const auto sellerOf = [this](std::optional<qint64> id) -> std::optional<SellerModel> {
+        const auto seller = id ? found(QStringLiteral("sellers"), *id) : std::nullopt;
+        return seller ? std::optional(SellerRow(*seller).model()) : std::nullopt;
     };
+    return client.model(int(_store.company().value(idKey).toInteger()), sellerOf(client.sellerId()),
+                        sellerOf(client.secondSellerId()));
 }
 
 QJsonObject Records::priceRow(const StoredRow &stored) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "platform/json/json_record.h"
 #include "store/rows/product_row.h"
 
@@ -57,6 +58,7 @@ public:
     QJsonObject seller(const StoredRow &stored) const;
     QJsonValue sellerOrNull(const QJsonValue &id) const;
     QJsonObject client(const StoredRow &stored) const;
+    ClientModel clientModel(const StoredRow &stored) const;
     // A price-range row as the product searches carry it (every amount a real).
     QJsonObject priceRow(const StoredRow &stored) const;
     // A price-range row as the price-range page lists it.

@@ -19,11 +19,12 @@ struct CreateClientRequest {
     QString email{};
     std::optional<qint64> sellerId{};
     std::optional<qint64> secondSellerId{};
-    double discount = 0;
+    double discount = 0; // percent, 0 to 100
     std::optional<QDateTime> dateOfBirth{};
     std::optional<QString> secondEmail{}; // null when left empty
     std::optional<QString> notes{};       // the description; null when left empty
 
+    static CreateClientRequest fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const CreateClientRequest &) const = default;
 };

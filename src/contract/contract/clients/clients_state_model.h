@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/clients/client_model.h"
 #include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_record.h"
-#include "records/clients/client_model.h"
 
 #include <QList>
 
@@ -19,6 +19,9 @@ public:
     static ClientsStateModel fromJson(const JsonReader &json) {
         return {json.required<QList<ClientModel>>("clients"),
                 json.required<PaginationMetadataModel>("metadata")};
+    }
+    void toJson(JsonWriter &json) const {
+        json.write("clients", clients).write("metadata", metadata);
     }
 
     bool operator==(const ClientsStateModel &) const = default;

@@ -1,4 +1,4 @@
-#include "records/clients/client_model.h"
+#include "contract/clients/client_model.h"
 
 #include "platform/json/json_fields.h"
 
