@@ -9,16 +9,16 @@
 #include "platform/localization/translations_helper.h"
 #include "records/clients/migrate_client_request.h"
 #include "records/clients/update_client_request.h"
-#include "records/company/electronic_signature_request.h"
+#include "contract/company/electronic_signature_request.h"
 #include "records/company/update_company_request.h"
 #include "records/drawer/drawer_report_labels.h"
-#include "records/roles/role_routes_requests.h"
-#include "records/roles/roles_routes_model.h"
-#include "records/roles/user_role_request.h"
+#include "contract/roles/role_routes_requests.h"
+#include "contract/roles/roles_routes_model.h"
+#include "contract/roles/user_role_request.h"
 #include "records/statistics/dashboard_stats_requests.h"
 #include "records/templates/generate_template_request.h"
 #include "records/templates/template_requests.h"
-#include "records/users/user_activation_request.h"
+#include "contract/users/user_activation_request.h"
 
 #include <QTest>
 
