@@ -5,8 +5,8 @@
 // installed (tst_staged_install, scripts/package --check), in a throw-away
 // home; never installed.
 //   kelo_store_sign_in <server address> <user name>   (the password on stdin)
-#include "records/account/login_request.h"
-#include "records/account/token_model.h"
+#include "contract/account/login_request.h"
+#include "contract/account/token_model.h"
 #include "server/account/auth_repository.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"

@@ -16,7 +16,7 @@
 #include "domain/till/customer_display_feed.h"
 #include "platform/registry/locator.h"
 #include "records/account/user_model.h"
-#include "records/roles/app_route_model.h"
+#include "contract/roles/app_route_model.h"
 #include "records/roles/role_modules.h"
 #include "records/shared/permissions/feature_pages.h"
 #include "server/network/network_access.h"

@@ -3,7 +3,7 @@
 #include "sample_records.h"
 
 #include "records/company/company_state_model.h"
-#include "records/company/electronic_signature_request.h"
+#include "contract/company/electronic_signature_request.h"
 #include "records/company/update_company_request.h"
 #include "server/company/company_repository.h"
 

@@ -2,7 +2,7 @@
 
 #include "await_task.h"
 #include "platform/json/json_record.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "records/account/user_model.h"
 #include "records/catalog/product_model.h"
 #include "sample_records.h"

@@ -2,7 +2,7 @@
 #include "fake_server.h"
 #include "server_session.h"
 
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/network/endpoints.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"

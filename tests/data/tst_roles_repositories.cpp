@@ -1,9 +1,9 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/roles/role_routes_requests.h"
-#include "records/roles/roles_permissions_state_model.h"
-#include "records/roles/user_role_request.h"
+#include "contract/roles/role_routes_requests.h"
+#include "contract/roles/roles_permissions_state_model.h"
+#include "contract/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
 #include "server/roles/roles_routes_repository.h"
 #include "server/roles/users_roles_repository.h"

@@ -3,7 +3,7 @@
 #include "server_session.h"
 #include "test_settings.h"
 
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/account/auth_repository.h"
 #include "server/network/refresh_gate.h"
 #include "server/network/request_pipeline.h"

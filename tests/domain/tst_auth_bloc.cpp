@@ -8,7 +8,7 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "records/shared/permissions/feature_pages.h"
 #include "server/account/auth_repository.h"
 #include "server/vault/credential_store_error.h"

@@ -8,7 +8,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/clients/clients_repository_interface.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"

@@ -7,7 +7,7 @@
 #include "records/invoices/invoice_state_model.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/roles/roles_permissions_state_model.h"
+#include "contract/roles/roles_permissions_state_model.h"
 #include "records/roles/users_roles_state_model.h"
 #include "records/templates/templates_state_model.h"
 #include "records/users/settings_user_state_model.h"

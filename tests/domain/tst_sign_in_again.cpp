@@ -4,7 +4,7 @@
 #include "domain/account/sign_in_again.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/account/auth_repository.h"
 #include "server/vault/database_service.h"
 

@@ -6,6 +6,8 @@
 #include "sample_clients.h"
 #include "sample_picture.h"
 
+#include "contract/account/login_request.h"
+#include "contract/account/token_model.h"
 #include "contract/catalog/warehouse_requests.h"
 #include "contract/catalog/warehouses_state_model.h"
 #include "contract/clients/clients_state_model.h"
@@ -15,8 +17,6 @@
 #include "contract/shared/identifier_requests.h"
 #include "domain/orders/edit_order_bloc.h"
 #include "records/account/current_user_model.h"
-#include "records/account/login_request.h"
-#include "records/account/token_model.h"
 #include "records/catalog/families_state_model.h"
 #include "records/catalog/family_requests.h"
 #include "records/catalog/prices_range_requests.h"

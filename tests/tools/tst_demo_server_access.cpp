@@ -201,6 +201,49 @@ private Q_SLOTS:
         QTest::newRow("a server address that is no web address")
             << "/companies/updateApiUrl"
             << QJsonObject{{"companyCode", "EJIDO"}, {"apiUrl", "javascript:alert(1)"}};
+        QTest::newRow("a server address without its company code")
+            << "/companies/updateApiUrl" << QJsonObject{{"apiUrl", "https://tienda.example"}};
+        QTest::newRow("a company code as a number")
+            << "/companies/updateApiUrl"
+            << QJsonObject{{"companyCode", 1234}, {"apiUrl", "https://tienda.example"}};
+        QTest::newRow("a company code past its length")
+            << "/companies/updateApiUrl"
+            << QJsonObject{{"companyCode", QString(61, u'E')}, {"apiUrl", "https://tienda.example"}};
+        QTest::newRow("a blank server address")
+            << "/companies/updateApiUrl" << QJsonObject{{"companyCode", "EJIDO"}, {"apiUrl", " "}};
+        QTest::newRow("a sign-in without its user")
+            << "/authentication/login" << QJsonObject{{"password", "Admin-2026"}};
+        QTest::newRow("a sign-in's password as a number")
+            << "/authentication/login" << QJsonObject{{"username", "admin"}, {"password", 2026}};
+        QTest::newRow("a sign-in's user past its length")
+            << "/authentication/login"
+            << QJsonObject{{"username", QString(251, u'u')}, {"password", "Admin-2026"}};
+        QTest::newRow("a refresh without its token")
+            << "/authentication/refreshToken" << QJsonObject{{"token", ""}};
+        QTest::newRow("a refresh token as a number")
+            << "/authentication/refreshToken" << QJsonObject{{"token", ""}, {"refreshToken", 7}};
+        QTest::newRow("a sign-out's token as a list")
+            << "/authentication/logout" << QJsonObject{{"refreshToken", QJsonArray{"a"}}};
+        QTest::newRow("a confirmation without its token")
+            << "/authentication/ConfirmEmail" << QJsonObject{{"email", "admin@example.com"}};
+        QTest::newRow("a recovery's address past its length")
+            << "/authentication/ForgotPassword"
+            << QJsonObject{{"email", QString(245, u'a') + "@x.com"}};
+        QTest::newRow("a reset without its password")
+            << "/authentication/ResetPassword"
+            << QJsonObject{{"email", "admin@example.com"}, {"token", "abc"}};
+        QTest::newRow("a registration's workstation past its length")
+            << "/authentication/register"
+            << QJsonObject{{"username", "puesto"},     {"email", "puesto@example.com"},
+                           {"password", "Clave-2026"}, {"name", "Puesto Largo"},
+                           {"workstation", QString(61, u'w')}, {"companyCode", "EJIDO"},
+                           {"language", "es"}};
+        QTest::newRow("a registration's language as a number")
+            << "/authentication/register"
+            << QJsonObject{{"username", "idioma"},     {"email", "idioma@example.com"},
+                           {"password", "Clave-2026"}, {"name", "Idioma Raro"},
+                           {"workstation", "caja"},    {"companyCode", "EJIDO"},
+                           {"language", 3}};
         QTest::newRow("a name of a megabyte") << "/authentication/register"
                                               << QJsonObject{{"username", "largo"},
                                                              {"email", "largo@example.com"},

@@ -484,6 +484,35 @@ private Q_SLOTS:
                      {"electronicSignatureFile", QString::fromLatin1(certificate) + " P12"},
                      {"electronicSignatureExpDate", "mañana"}})
             << 422;
+        QTest::newRow("a certificate without its file")
+            << upload << json({{"electronicSignatureName", "firma.p12"}}) << 422;
+        QTest::newRow("a certificate without its name")
+            << upload
+            << json({{"electronicSignatureFile", QString::fromLatin1(certificate) + " p12"}})
+            << 422;
+        QTest::newRow("a certificate's name past its length")
+            << upload
+            << json({{"electronicSignatureName", QString(251, u'f')},
+                     {"electronicSignatureFile", QString::fromLatin1(certificate) + " p12"}})
+            << 422;
+        QTest::newRow("a certificate's password as a number")
+            << upload
+            << json({{"electronicSignatureName", "firma.p12"},
+                     {"electronicSignatureFile", QString::fromLatin1(certificate) + " p12"},
+                     {"electronicSignaturePassword", 2026}})
+            << 422;
+        QTest::newRow("a certificate's password past its length")
+            << upload
+            << json({{"electronicSignatureName", "firma.p12"},
+                     {"electronicSignatureFile", QString::fromLatin1(certificate) + " p12"},
+                     {"electronicSignaturePassword", QString(31, u'p')}})
+            << 422;
+        QTest::newRow("an expiry that is a number")
+            << upload
+            << json({{"electronicSignatureName", "firma.p12"},
+                     {"electronicSignatureFile", QString::fromLatin1(certificate) + " p12"},
+                     {"electronicSignatureExpDate", 20270630}})
+            << 422;
     }
     void brokenCompanySettingsAreRefused() {
         QFETCH(QString, path);

@@ -146,12 +146,97 @@ private Q_SLOTS:
             << "/Roles/DeleteRoleRoutes" << QJsonObject{{"id", 2}} << 423;
         QTest::newRow("an unknown role for a user")
             << "/Roles/AddUserToRole" << QJsonObject{{"userId", cashierId}, {"roleId", 99}} << 404;
+        QTest::newRow("a new role without its permissions")
+            << create << QJsonObject{{"roleName", "Sin lista"}} << 422;
+        QTest::newRow("a new role's name as a number")
+            << create << QJsonObject{{"roleName", 7}, {"routes", routes({"/settings"})}} << 422;
+        QTest::newRow("a permission that is no text")
+            << create
+            << QJsonObject{{"roleName", "Numeros"}, {"routes", QJsonArray{QJsonObject{{"route", 1}}}}}
+            << 422;
+        QTest::newRow("a blank permission")
+            << create << QJsonObject{{"roleName", "Blanco"}, {"routes", routes({"  "})}} << 422;
+        QTest::newRow("permissions past the list's bound")
+            << create
+            << QJsonObject{{"roleName", "Enorme"},
+                           {"routes", routes(QList<QString>(1001, QStringLiteral("/settings")))}}
+            << 422;
+        QTest::newRow("permissions without their role")
+            << "/Roles/UpdateRoleRoutes" << QJsonObject{{"routes", routes({"/settings"})}} << 422;
+        QTest::newRow("a role named by text")
+            << "/Roles/UpdateRoleRoutes"
+            << QJsonObject{{"role", QJsonObject{{"id", "2"}}}, {"routes", routes({"/settings"})}}
+            << 422;
+        QTest::newRow("a deletion without its role")
+            << "/Roles/DeleteRoleRoutes" << QJsonObject{{"name", "Cajero"}} << 422;
+        QTest::newRow("a user's role as text")
+            << "/Roles/AddUserToRole" << QJsonObject{{"userId", cashierId}, {"roleId", "1"}}
+            << 422;
+        QTest::newRow("a role without its user")
+            << "/Roles/AddUserToRole" << QJsonObject{{"roleId", 1}} << 422;
+        QTest::newRow("a blank user")
+            << "/Roles/AddUserToRole" << QJsonObject{{"userId", " "}, {"roleId", 1}} << 422;
     }
     void badRolesAreRefused() {
         QFETCH(QString, path);
         QFETCH(QJsonObject, body);
         QFETCH(int, status);
         QCOMPARE(call(path, body, _admin).status, status);
+    }
+
+    void badUserWritesAreRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("body");
+        const QString authorize = QStringLiteral("/authentication/AuthorizeUser");
+        const QString update = QStringLiteral("/authentication/UpdateUser");
+        const auto changed = [](const char *key, const QJsonValue &value) {
+            QJsonObject body = profile("cajero", "Ana Caja");
+            if (value.isUndefined())
+                body.remove(QLatin1String(key));
+            else
+                body.insert(QLatin1String(key), value);
+            return body;
+        };
+        QTest::newRow("an access as text")
+            << authorize << QJsonObject{{"userId", cashierId}, {"isAuthorized", "false"}};
+        QTest::newRow("an access left out") << authorize << QJsonObject{{"userId", cashierId}};
+        QTest::newRow("an access without its user")
+            << authorize << QJsonObject{{"isAuthorized", true}};
+        QTest::newRow("a name past its length") << update << changed("Name", QString(62, u'a'));
+        QTest::newRow("a name left out") << update << changed("Name", QJsonValue::Undefined);
+        QTest::newRow("a user name as a number") << update << changed("Username", 5);
+        QTest::newRow("a workstation past its length")
+            << update << changed("Workstation", QString(61, u'w'));
+        QTest::newRow("an invoice number past its length")
+            << update << changed("InvoiceNumber", QString(31, u'1'));
+        QTest::newRow("an order number left out")
+            << update << changed("OrderNumber", QJsonValue::Undefined);
+        QTest::newRow("an address past its length")
+            << update << changed("EmissionPointAddress", QString(251, u'q'));
+        QTest::newRow("a printer past its length")
+            << update << changed("printerName", QString(61, u'p'));
+        QTest::newRow("a printer as a number") << update << changed("printerName", 3);
+        QTest::newRow("a flag as text") << update << changed("autoPrint", "yes");
+        QTest::newRow("a photo without its file")
+            << "/authentication/UpdateUserPhoto"
+            << QJsonObject{{"userName", "cajero"}, {"fileExtension", "png"}};
+        QTest::newRow("a photo of a blank type")
+            << "/authentication/UpdateUserPhoto" << photo("cajero", onePixelPng, " ");
+    }
+    // Refused before anything is kept: the cashier's name stays.
+    void badUserWritesAreRefused() {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, body);
+        const auto name = [this] {
+            return get("/authentication/CurrentUser", _cashier)
+                .json()
+                .value("user")
+                .toObject()
+                .value("name");
+        };
+        const QJsonValue before = name();
+        QCOMPARE(call(path, body, _admin).status, 422);
+        QCOMPARE(name(), before);
     }
 
     void badPhotosAreRefused_data() {

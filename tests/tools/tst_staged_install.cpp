@@ -2,7 +2,7 @@
 #include "demo_server_process.h"
 #include "test_time.h"
 
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/vault/database_service.h"
 #include "server/vault/keychain_credential_store.h"
 #include "server/vault/vault_storage.h"

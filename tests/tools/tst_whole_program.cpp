@@ -14,7 +14,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "platform/time/debouncer.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/vault/box.h"
 #include "server/vault/database_service.h"
 #include "server/vault/vault_storage.h"

@@ -27,7 +27,7 @@
 
 #include "fake_server.h"
 #include "program_window.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server_session.h"
 #include "test_auth_bloc.h"
 #include "test_context.h"

@@ -6,7 +6,7 @@
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/vault/box.h"
 #include "server/vault/box_store.h"
 #include "server/vault/database_service.h"

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "contract/account/auth_api.h"
 #include "contract/api_operation.h"
 #include "contract/catalog/warehouses_api.h"
 #include "contract/clients/clients_api.h"
+#include "contract/company/company_api.h"
 #include "contract/drawer/drawer_api.h"
+#include "contract/roles/roles_api.h"
 #include "contract/sellers/sellers_api.h"
+#include "contract/users/users_api.h"
 
 #include <algorithm>
 #include <array>
@@ -30,33 +34,15 @@ using enum ApiArgument;
 using enum ApiAccess;
 
 inline constexpr auto untyped = std::to_array<ApiOperation>({
-    {Post, "/authentication/login", Object, "LoginRequest", "TokenModel", Anonymous, "",
-     "login_error"},
-    {Post, "/authentication/refreshToken", Object, "TokenModel", "TokenModel", Anonymous, "", ""},
-    {Post, "/authentication/logout", Object, "LogoutRequest", "", Anonymous, "", ""},
     {Get, "/authentication/CurrentUser", None, "", "CurrentUserModel", SignedIn, "", ""},
-    {Post, "/authentication/register", Object, "RegisterUserRequest", "", Anonymous, "",
-     "register_error"},
-    {Post, "/authentication/ConfirmEmail", Object, "ConfirmEmailRequest", "", Anonymous, "",
-     "error_validating_user"},
-    {Post, "/authentication/ForgotPassword", Object, "ForgotPasswordRequest", "QString", Anonymous,
-     "", "register_error"},
-    {Post, "/authentication/ResetPassword", Object, "ResetPasswordRequest", "", Anonymous, "",
-     "register_error"},
     {Get, "/companies/get", None, "", "CompanyStateModel", SignedIn, "", "update_company_error"},
     {Post, "/companies/update", Object, "UpdateCompanyRequest", "", SignedIn, "/settings/company",
      "update_company_error"},
-    {Post, "/companies/uploadDigitalSignature", Object, "ElectronicSignatureRequest", "", SignedIn,
-     "/settings/company", "update_company_error"},
-    {Get, "/companies/clearTransactions", None, "", "", SignedIn, "/settings/company",
-     "delete_Transactions_error"},
     {Get, "/companypictures/{id}", Id, "", "", Anonymous, "", ""},
     {Get, "/clients/KELOClients", None, "", "", SignedIn, "/settings/company",
      "migrate_clients_kelo_error"},
     {Get, "/products/KELOProducts", None, "", "", SignedIn, "/settings/company",
      "migrate_products_kelo_error"},
-    {Post, "/companies/updateApiUrl", Object, "UpdateApiUrlRequest", "", Anonymous, "",
-     "register_error"},
     {Get, "/parameters", None, "", "ParametersStateModel", SignedIn, "", "get_parameters_error"},
     {Get, "/parameters/search", ListQuery, "", "SettingsParametersStateModel", SignedIn,
      "/settings/parameters", "get_parameter_error"},
@@ -182,26 +168,10 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "/home/invoices /home/invoices/create /home/invoices/view", "get_invoice_error"},
     {Post, "/DrawerBalance/GetBalance", Object, "DrawerBalanceRequest", "DrawerBalanceStateModel",
      SignedIn, "/home/drawerbalance", "get_client_error"},
-    {Get, "/Roles/GetRolesRoutes", None, "", "RolesPermissionsStateModel", SignedIn,
-     "/settings/rolespermissions", "get_sellers_error"},
-    {Post, "/Roles/CreateRoleRoutes", Object, "CreateRoleRoutesRequest", "", SignedIn,
-     "Action/roles/create", "get_sellers_error"},
-    {Post, "/Roles/UpdateRoleRoutes", Object, "UpdateRoleRoutesRequest", "", SignedIn,
-     "Action/roles/edit", "get_sellers_error"},
-    {Post, "/Roles/DeleteRoleRoutes", Object, "DeleteRoleRoutesRequest", "", SignedIn,
-     "Action/roles/delete", "get_sellers_error"},
     {Get, "/Roles/GetUsersRoles", None, "", "UsersRolesStateModel", SignedIn,
      "/settings/usersroles", "get_sellers_error"},
-    {Post, "/Roles/AddUserToRole", Object, "UserRoleRequest", "", SignedIn,
-     "Action/rolesUsers/edit", "get_sellers_error"},
     {Get, "/authentication/UsersActivation", None, "", "UsersActivationStateModel", SignedIn,
      "/settings/usersactivation /settings/usersupdate", "get_users_error"},
-    {Post, "/authentication/AuthorizeUser", Object, "UserActivationRequest", "", SignedIn,
-     "/settings/usersactivation", "get_users_error"},
-    {Post, "/authentication/UpdateUser", Object, "UpdateUserRequest", "", SignedIn,
-     "/settings/user /settings/usersupdate", "register_error"},
-    {Post, "/authentication/UpdateUserPhoto", Object, "UpdateUserPhotoRequest", "", SignedIn,
-     "/settings/user /settings/usersupdate", "register_error"},
     {Get, "/userpictures/{id}", Id, "", "", Anonymous, "", ""},
     {Post, "/Dashboard/GetStats", Object, "DashboardStatsRequest", "DashboardStateModel", SignedIn,
      "/home/dashboard", "get_client_error"},
@@ -235,7 +205,8 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
 }
 inline constexpr auto operations =
     joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations,
-           WarehousesApi::operations, ClientsApi::operations);
+           WarehousesApi::operations, ClientsApi::operations, RolesApi::operations,
+           UsersApi::operations, CompanyApi::operations, AuthApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

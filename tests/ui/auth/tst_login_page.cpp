@@ -5,7 +5,7 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/time/app_constants.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/vault/box.h"
 #include "server/vault/database_service.h"
 #include "server/vault/vault_storage.h"

@@ -4,7 +4,7 @@
 #include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "sample_records.h"
 #include "server/account/auth_repository.h"
 #include "server/network/network_access.h"

@@ -83,6 +83,12 @@ public:
     QVariant outside(SlowWork kind, const QString &key, std::function<QVariant()> work,
                      const QStringList &names = {}) const;
 
+    // What follows the request once its writes are committed (an e-mail or a
+    // log line that names them), for a handler that returns its answer rather
+    // than a Reply: the route hands it on as the Reply's afterCommit.
+    void afterCommit(std::function<void()> work) const { _afterCommit = std::move(work); }
+    const std::function<void()> &afterCommitWork() const { return _afterCommit; }
+
 private:
     QByteArray _body;
     QUrlQuery _query;
@@ -95,4 +101,5 @@ private:
     QString _address;
     QString _claimedAddress;
     Memo *_memo;
+    mutable std::function<void()> _afterCommit;
 };

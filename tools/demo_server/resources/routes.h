@@ -98,12 +98,16 @@ public:
         }
         add(static_cast<const ApiOperation &>(operation),
             [handler = std::move(handler)](const Resources &r, const Call &call) {
-                if constexpr (std::is_void_v<Request>) {
-                    return wire::replyOf<Answer>([&] { return handler(r, call); });
-                } else {
-                    const Request request = wire::requestOf<Request>(call);
-                    return wire::replyOf<Answer>([&] { return handler(r, call, request); });
-                }
+                Reply reply = [&] {
+                    if constexpr (std::is_void_v<Request>) {
+                        return wire::replyOf<Answer>([&] { return handler(r, call); });
+                    } else {
+                        const Request request = wire::requestOf<Request>(call);
+                        return wire::replyOf<Answer>([&] { return handler(r, call, request); });
+                    }
+                }();
+                reply.afterCommit = call.afterCommitWork();
+                return reply;
             });
     }
 

@@ -5,7 +5,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/question_dialog.h"

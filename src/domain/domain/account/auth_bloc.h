@@ -3,12 +3,12 @@
 #include "domain/account/current_user_data.h"
 #include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
-#include "records/account/confirm_email_request.h"
-#include "records/account/forgot_password_request.h"
-#include "records/account/login_request.h"
-#include "records/account/register_user_request.h"
-#include "records/account/reset_password_request.h"
-#include "records/account/update_api_url_request.h"
+#include "contract/account/confirm_email_request.h"
+#include "contract/account/forgot_password_request.h"
+#include "contract/account/login_request.h"
+#include "contract/account/register_user_request.h"
+#include "contract/account/reset_password_request.h"
+#include "contract/company/update_api_url_request.h"
 #include "server/account/auth_repository_interface.h"
 
 #include <chrono>

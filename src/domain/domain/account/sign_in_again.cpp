@@ -2,7 +2,7 @@
 
 #include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
-#include "records/account/login_request.h"
+#include "contract/account/login_request.h"
 #include "server/account/auth_repository_interface.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"

@@ -5,8 +5,8 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/time/bounded_wait.h"
 #include "records/account/current_user_model.h"
-#include "records/account/logout_request.h"
-#include "records/account/token_model.h"
+#include "contract/account/logout_request.h"
+#include "contract/account/token_model.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/company/electronic_signature_request.h"
+#include "contract/company/electronic_signature_request.h"
 #include "records/company/update_company_request.h"
 
 #include <optional>

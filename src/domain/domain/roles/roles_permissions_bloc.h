@@ -6,8 +6,8 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "platform/bloc/status_state.h"
-#include "records/roles/role_routes_requests.h"
-#include "records/roles/roles_permissions_state_model.h"
+#include "contract/roles/role_routes_requests.h"
+#include "contract/roles/roles_permissions_state_model.h"
 #include "server/roles/roles_routes_repository_interface.h"
 
 #include <memory>

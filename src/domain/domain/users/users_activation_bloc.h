@@ -2,7 +2,7 @@
 
 #include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
-#include "records/users/user_activation_request.h"
+#include "contract/users/user_activation_request.h"
 #include "records/users/users_activation_state_model.h"
 #include "server/users/users_activation_repository_interface.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
-#include "records/roles/app_role_model.h"
+#include "contract/roles/app_role_model.h"
 
 #include <optional>
 

@@ -3,15 +3,7 @@
 // docs/ARCHITECTURE.md). A new record adds its header and one line.
 
 #include "contract/shared/identifier_requests.h"
-#include "records/account/confirm_email_request.h"
 #include "records/account/current_user_model.h"
-#include "records/account/forgot_password_request.h"
-#include "records/account/login_request.h"
-#include "records/account/logout_request.h"
-#include "records/account/register_user_request.h"
-#include "records/account/reset_password_request.h"
-#include "records/account/token_model.h"
-#include "records/account/update_api_url_request.h"
 #include "records/account/user_model.h"
 #include "records/catalog/create_product_request.h"
 #include "records/catalog/families_state_model.h"
@@ -38,7 +30,6 @@
 #include "records/clients/migrate_client_request.h"
 #include "records/company/company.h"
 #include "records/company/company_state_model.h"
-#include "records/company/electronic_signature_request.h"
 #include "records/company/update_company_request.h"
 #include "records/company/user_new_warehouses.h"
 #include "records/company/users_selected_warehouses.h"
@@ -80,13 +71,7 @@
 #include "records/parameters/parameter_requests.h"
 #include "records/parameters/parameters_state_model.h"
 #include "records/parameters/settings_parameters_state_model.h"
-#include "records/roles/app_role_model.h"
-#include "records/roles/app_route_model.h"
-#include "records/roles/role_routes_requests.h"
-#include "records/roles/roles_permissions_state_model.h"
-#include "records/roles/roles_routes_model.h"
 #include "records/roles/user_role_model.h"
-#include "records/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
 #include "records/shared/document_product_request.h"
 #include "records/statistics/dashboard_state_model.h"
@@ -99,15 +84,11 @@
 #include "records/templates/template_problem_model.h"
 #include "records/templates/template_requests.h"
 #include "records/templates/templates_state_model.h"
-#include "records/users/update_user_photo_request.h"
-#include "records/users/update_user_request.h"
-#include "records/users/user_activation_request.h"
 
 #include "platform/json/json.h"
 
 // auth
 KELO_JSON_CODECS(CurrentUserModel);
-KELO_JSON_CODECS(TokenModel);
 KELO_JSON_CODECS(UserModel);
 
 // clients
@@ -169,22 +150,17 @@ KELO_JSON_CODECS(ProductTaxModel);
 template struct JsonCodec<QList<std::optional<ProductTaxModel>>>;
 
 // requests
-KELO_JSON_ENCODERS(ConfirmEmailRequest);
 KELO_JSON_ENCODERS(CreateCreditNoteRequest);
 KELO_JSON_ENCODERS(CreateInvoiceRequest);
 KELO_JSON_ENCODERS(CreateOrderRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
-KELO_JSON_ENCODERS(ElectronicSignatureRequest);
 KELO_JSON_ENCODERS(CreateFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyRequest);
-KELO_JSON_ENCODERS(ForgotPasswordRequest);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
 KELO_JSON_ENCODERS(GenerateTemplateRequest);
 KELO_JSON_ENCODERS(KitchenOrderRequest);
-KELO_JSON_ENCODERS(LoginRequest);
-KELO_JSON_ENCODERS(LogoutRequest);
 KELO_JSON_ENCODERS(MigrateClientRequest);
 KELO_JSON_ENCODERS(MigrateFamilyRequest);
 KELO_JSON_ENCODERS(MigratePricesRequest);
@@ -194,28 +170,18 @@ KELO_JSON_ENCODERS(MigrateParameterRequest);
 KELO_JSON_ENCODERS(UpdateParameterRequest);
 KELO_JSON_ENCODERS(DeletePricesListRequest);
 KELO_JSON_ENCODERS(PricesRangeRequest);
-KELO_JSON_ENCODERS(RegisterUserRequest);
-KELO_JSON_ENCODERS(ResetPasswordRequest);
-KELO_JSON_ENCODERS(CreateRoleRoutesRequest);
-KELO_JSON_ENCODERS(UpdateRoleRoutesRequest);
 KELO_JSON_ENCODERS(CreateTaxRequest);
 KELO_JSON_ENCODERS(UpdateTaxRequest);
 KELO_JSON_ENCODERS(CreateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateTemplateRequest);
-KELO_JSON_ENCODERS(UpdateApiUrlRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
 KELO_JSON_ENCODERS(UpdateKitchenOrderRequest);
 KELO_JSON_ENCODERS(UpdateOrderRequest);
 KELO_JSON_ENCODERS(UpdateProductRequest);
-KELO_JSON_ENCODERS(UpdateUserPhotoRequest);
-KELO_JSON_ENCODERS(UpdateUserRequest);
-KELO_JSON_ENCODERS(UserActivationRequest);
-KELO_JSON_ENCODERS(UserRoleRequest);
 KELO_JSON_ENCODERS(OrderProductRequest);
 KELO_JSON_ENCODERS(InvoiceProductRequest);
 KELO_JSON_ENCODERS(CreditNoteProductRequest);
 KELO_JSON_ENCODERS(DeleteTemplateRequest);
-KELO_JSON_ENCODERS(DeleteRoleRoutesRequest);
 KELO_JSON_ENCODERS(DeleteOrderRequest);
 KELO_JSON_ENCODERS(CancelInvoiceRequest);
 KELO_JSON_ENCODERS(CancelCreditNoteRequest);
@@ -228,9 +194,6 @@ KELO_JSON_ENCODERS(DeleteParameterRequest);
 KELO_JSON_ENCODERS(DeleteTaxRequest);
 
 // roles
-KELO_JSON_CODECS(AppRoleModel);
-KELO_JSON_CODECS(AppRouteModel);
-KELO_JSON_CODECS(RolesRoutesModel);
 KELO_JSON_CODECS(UserRoleModel);
 
 // sellers
@@ -251,7 +214,6 @@ KELO_JSON_DECODERS(OrdersStateModel);
 KELO_JSON_DECODERS(ParametersStateModel);
 KELO_JSON_DECODERS(PricesRangeStateModel);
 KELO_JSON_DECODERS(ProductsStateModel);
-KELO_JSON_DECODERS(RolesPermissionsStateModel);
 KELO_JSON_DECODERS(SettingsFamilyStateModel);
 KELO_JSON_DECODERS(SettingsParametersStateModel);
 KELO_JSON_DECODERS(SettingsTaxesStateModel);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/users/update_user_request.h"
+#include "contract/users/update_user_request.h"
 
 // The state model of the user's own profile page. Its request stays the blank
 // one: what the page edits lives in the page's form and in the stored user.

@@ -1,16 +1,9 @@
 #include "server/account/auth_repository.h"
 
-#include "records/account/confirm_email_request.h"
 #include "records/account/current_user_model.h"
-#include "records/account/forgot_password_request.h"
-#include "records/account/login_request.h"
-#include "records/account/logout_request.h"
-#include "records/account/register_user_request.h"
-#include "records/account/reset_password_request.h"
-#include "records/account/token_model.h"
-#include "records/account/update_api_url_request.h"
-#include "records/users/update_user_photo_request.h"
-#include "records/users/update_user_request.h"
+#include "contract/account/auth_api.h"
+#include "contract/company/company_api.h"
+#include "contract/users/users_api.h"
 #include "server/network/api_call.h"
 #include "server/network/endpoints.h"
 #include "server/network/repository_error.h"
@@ -19,52 +12,46 @@
 
 QCoro::Task<std::optional<TokenModel>> AuthRepository::login(const LoginRequest &request) {
     return RequestPipeline::run<std::optional<TokenModel>>(
-        apiCall(api("POST /authentication/login"), {.body = Json::encode(request),
-                                                    .statuses = {{400, "validation_error"},
-                                                                 {401, FailureText::serverText()},
-                                                                 {404, "user_not_found"}},
-                                                    .success = Success::EmptyOnOther2xx}));
+        apiCall(AuthApi::login, request,
+                {.statuses = {{400, "validation_error"},
+                              {401, FailureText::serverText()},
+                              {404, "user_not_found"}},
+                 .success = Success::EmptyOnOther2xx}));
 }
 
 QCoro::Task<> AuthRepository::register_(const RegisterUserRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /authentication/register"), {.body = Json::encode(request),
-                                                       .statuses = {{409, "User_already_exists"}},
-                                                       .otherStatuses = "server_error",
-                                                       .success = Success::Any2xx}));
+    return RequestPipeline::run(apiCall(AuthApi::register_, request,
+                                        {.statuses = {{409, "User_already_exists"}},
+                                         .otherStatuses = "server_error",
+                                         .success = Success::Any2xx}));
 }
 
 QCoro::Task<> AuthRepository::confirmEmail(const ConfirmEmailRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /authentication/ConfirmEmail"), {.body = Json::encode(request),
-                                                           .statuses = {{404, "user_not_found"}},
-                                                           .success = Success::Any2xx}));
+    return RequestPipeline::run(
+        apiCall(AuthApi::confirmEmail, request,
+                {.statuses = {{404, "user_not_found"}}, .success = Success::Any2xx}));
 }
 
 QCoro::Task<QString> AuthRepository::forgotPassword(const ForgotPasswordRequest &request) {
-    return RequestPipeline::run<QString>(
-        apiCall(api("POST /authentication/ForgotPassword"),
-                {.body = Json::encode(request), .otherStatuses = "server_error"}));
+    return RequestPipeline::run(
+        apiCall(AuthApi::forgotPassword, request, {.otherStatuses = "server_error"}));
 }
 
 QCoro::Task<> AuthRepository::resetPassword(const ResetPasswordRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /authentication/ResetPassword"),
-                {.body = Json::encode(request), .otherStatuses = "server_error"}));
+    return RequestPipeline::run(
+        apiCall(AuthApi::resetPassword, request, {.otherStatuses = "server_error"}));
 }
 
 QCoro::Task<> AuthRepository::updateEndpointUrl(const UpdateApiUrlRequest &request) {
-    constexpr const ApiOperation &operation = api("POST /companies/updateApiUrl");
-    Operation call =
-        apiCall(operation, {.body = Json::encode(request),
-                            // 404 from this server; 500 from earlier ones.
-                            .statuses = {{404, "company_not_found"}, {500, "company_not_found"}},
-                            .otherStatuses = "server_error",
-                            .noResponse = "invalid_web_service"});
+    auto call = apiCall(CompanyApi::updateApiUrl, request,
+                        // 404 from this server; 500 from earlier ones.
+                        {.statuses = {{404, "company_not_found"}, {500, "company_not_found"}},
+                         .otherStatuses = "server_error",
+                         .noResponse = "invalid_web_service"});
     // The address as the user typed it: the stored one is changed only after
     // this call has succeeded.
-    call.url = Endpoints::url(request.apiUrl, operation);
-    return RequestPipeline::run<void>(std::move(call));
+    call.operation.url = Endpoints::url(request.apiUrl, CompanyApi::updateApiUrl);
+    return RequestPipeline::run(std::move(call));
 }
 
 QCoro::Task<CurrentUserModel> AuthRepository::currentUser() {
@@ -79,33 +66,30 @@ QCoro::Task<CurrentUserModel> AuthRepository::currentUser() {
 // The two updates name a user in their body, so they go out signed in like every
 // other call of a signed-in user.
 QCoro::Task<> AuthRepository::updateUser(const UpdateUserRequest &request) {
-    return RequestPipeline::run<void>(apiCall(api("POST /authentication/UpdateUser"),
-                                              {.body = Json::encode(request),
-                                               .statuses = {{406, FailureText::serverText()}},
-                                               .otherStatuses = "server_error",
-                                               .success = Success::Any2xx}));
+    return RequestPipeline::run(apiCall(UsersApi::update, request,
+                                        {.statuses = {{406, FailureText::serverText()}},
+                                         .otherStatuses = "server_error",
+                                         .success = Success::Any2xx}));
 }
 
 QCoro::Task<> AuthRepository::updateUserPhoto(const UpdateUserPhotoRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /authentication/UpdateUserPhoto"), {.body = Json::encode(request),
-                                                              .otherStatuses = "server_error",
-                                                              .success = Success::Any2xx}));
+    return RequestPipeline::run(apiCall(
+        UsersApi::updatePhoto, request,
+        {.otherStatuses = "server_error", .success = Success::Any2xx}));
 }
 
 // The two exchanges under refreshToken and logout, declared outside the
 // coroutines that await them (see "Coroutines" in docs/ARCHITECTURE.md).
 namespace {
 QCoro::Task<std::optional<TokenModel>> sendRefresh(const TokenModel &stored) {
+    const RefreshTokenRequest request{stored.token, stored.refreshToken};
     return RequestPipeline::run<std::optional<TokenModel>>(
-        apiCall(api("POST /authentication/refreshToken"), {.body = Json::encode(stored),
-                                                           .access = Access::TokenRefresh,
-                                                           .success = Success::EmptyOnOther2xx}));
+        apiCall(AuthApi::refreshToken, request,
+                {.access = Access::TokenRefresh, .success = Success::EmptyOnOther2xx}));
 }
 
 QCoro::Task<> sendLogout(const LogoutRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /authentication/logout"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(AuthApi::logout, request));
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/account/auth_repository_interface.h"
 
 // The "/authentication" resource: signing in and everything around the account.

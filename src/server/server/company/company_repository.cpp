@@ -1,7 +1,7 @@
 #include "server/company/company_repository.h"
 
 #include "records/company/company_state_model.h"
-#include "records/company/electronic_signature_request.h"
+#include "contract/company/company_api.h"
 #include "records/company/update_company_request.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
@@ -18,10 +18,9 @@ QCoro::Task<> CompanyRepository::update(const UpdateCompanyRequest &request) {
 
 QCoro::Task<>
 CompanyRepository::uploadElectronicSignature(const ElectronicSignatureRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /companies/uploadDigitalSignature"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(CompanyApi::uploadSignature, request));
 }
 
 QCoro::Task<> CompanyRepository::clearTransactions() {
-    return RequestPipeline::run<void>(apiCall(api("GET /companies/clearTransactions")));
+    return RequestPipeline::run(apiCall(CompanyApi::clearTransactions));
 }

@@ -1,7 +1,7 @@
 #include "server/network/refresh_gate.h"
 
-#include "records/account/logout_request.h"
-#include "records/account/token_model.h"
+#include "contract/account/logout_request.h"
+#include "contract/account/token_model.h"
 #include "server/account/auth_repository.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"

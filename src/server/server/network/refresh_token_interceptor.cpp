@@ -1,6 +1,6 @@
 #include "server/network/refresh_token_interceptor.h"
 
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/network/http_client.h"
 #include "server/network/refresh_gate.h"
 

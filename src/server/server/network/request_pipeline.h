@@ -53,9 +53,18 @@ public:
         return run<Answer>(std::move(call.operation));
     }
 
+    // The same, empty where a success comes without the answer
+    // (Success::EmptyOnOther2xx).
+    template <typename Result, typename Answer>
+    requires(std::is_same_v<Result, std::optional<Answer>>) static QCoro::Task<Result> run(
+        ApiCall<Answer> call) {
+        return run<Result>(std::move(call.operation));
+    }
+
     // A call read as another type than its row's answer does not compile.
     template <typename Result, typename Answer>
-    requires(!std::is_same_v<Result, Answer>) static QCoro::Task<Result> run(ApiCall<Answer>) {
+    requires(!std::is_same_v<Result, Answer> &&
+             !std::is_same_v<Result, std::optional<Answer>>) static QCoro::Task<Result> run(ApiCall<Answer>) {
         static_assert(std::is_same_v<Result, Answer>,
                       "the call reads another type than its operation answers");
         std::abort();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/account/token_model.h"
+#include "contract/account/token_model.h"
 #include "server/network/server_account.h"
 
 #include <QtGlobal>

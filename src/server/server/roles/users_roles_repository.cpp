@@ -1,6 +1,6 @@
 #include "server/roles/users_roles_repository.h"
 
-#include "records/roles/user_role_request.h"
+#include "contract/roles/roles_api.h"
 #include "records/roles/users_roles_state_model.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
@@ -10,6 +10,5 @@ QCoro::Task<UsersRolesStateModel> UsersRolesRepository::getUsersRoles() {
 }
 
 QCoro::Task<> UsersRolesRepository::changeUserRole(const UserRoleRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /Roles/AddUserToRole"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(RolesApi::giveRole, request));
 }

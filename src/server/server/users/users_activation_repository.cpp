@@ -1,6 +1,6 @@
 #include "server/users/users_activation_repository.h"
 
-#include "records/users/user_activation_request.h"
+#include "contract/users/users_api.h"
 #include "records/users/users_activation_state_model.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
@@ -13,6 +13,5 @@ QCoro::Task<UsersActivationStateModel> UsersActivationRepository::fetchUsers() {
 }
 
 QCoro::Task<> UsersActivationRepository::updateUserStatus(const UserActivationRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /authentication/AuthorizeUser"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(UsersApi::authorize, request));
 }

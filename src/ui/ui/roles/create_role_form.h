@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/roles/app_route_model.h"
+#include "contract/roles/app_route_model.h"
 
 #include <QList>
 #include <QWidget>

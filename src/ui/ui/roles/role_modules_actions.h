@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/roles/app_role_model.h"
-#include "records/roles/app_route_model.h"
+#include "contract/roles/app_role_model.h"
+#include "contract/roles/app_route_model.h"
 
 #include <QList>
 #include <QWidget>

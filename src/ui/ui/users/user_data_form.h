@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/users/update_user_request.h"
+#include "contract/users/update_user_request.h"
 
 #include <QHash>
 #include <QWidget>

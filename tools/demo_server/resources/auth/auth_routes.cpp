@@ -1,7 +1,8 @@
 // Signing in and out, the token refresh, the current user, registration and
 // the account e-mails with their links.
 #include "resources/auth/auth_routes.h"
-#include "contract/shared/limits.h"
+
+#include "contract/account/auth_api.h"
 #include "http/password_hash.h"
 #include "http/refusal.h"
 #include "http/rights.h"
@@ -39,28 +40,27 @@ std::optional<UserRow> userNamed(const Store &store, const QString &name) {
     return std::nullopt;
 }
 
-QJsonObject pairOf(const Sessions::Pair &pair) {
-    return {{QStringLiteral("token"), pair.token},
-            {QStringLiteral("refreshToken"), pair.refreshToken}};
+TokenModel pairOf(const Sessions::Pair &pair) {
+    return {pair.token, pair.refreshToken};
 }
 
 // The user of the "email" of a mailed link of `kind` whose "token" still
 // works; the token is used up.
-QJsonObject linkedUser(const Store &store, const Fields &body, AccountLinks::Kind kind) {
-    const auto user = userNamed(store, body.filledText("email", Limits::Length::email));
+QJsonObject linkedUser(const Store &store, const QString &email, const QString &token,
+                       AccountLinks::Kind kind) {
+    const auto user = userNamed(store, email);
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
     QJsonObject used = user->json();
-    if (!AccountLinks::opens(used, kind, body.text("token"), QDateTime::currentMSecsSinceEpoch()))
+    if (!AccountLinks::opens(used, kind, token, QDateTime::currentMSecsSinceEpoch()))
         throw Refusal::badInput(
             QStringLiteral("The link is not valid, was used already or has expired."));
     AccountLinks::useUp(used, kind);
     return used;
 }
 
-// The "password" of a request, as every account's password must be.
-QString acceptedPassword(const Fields &body) {
-    const QString password = body.filledText("password", Limits::Length::password);
+// The password of a request, as every account's password must be.
+const QString &acceptedPassword(const QString &password) {
     if (!PasswordRule::accepts(password))
         throw Refusal::badInput(
             QStringLiteral("A password has %1.").arg(PasswordRule::described()));
@@ -105,18 +105,18 @@ QJsonObject newPasswordHash(const Call &call, const QString &password) {
 
 // The account a registration asks for; refuses a taken name or address and
 // an unknown company.
-QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
-    const QString userName = body.filledText("username", Limits::Length::userName);
-    const QString email = body.filledText("email", Limits::Length::email);
-    const QString password = acceptedPassword(body);
-    const QString name = body.filledText("name", Limits::Length::personName);
+QJsonObject newUser(const Store &store, const Call &call, const RegisterUserRequest &request) {
+    const QString &userName = request.username;
+    const QString &email = request.email;
+    const QString &password = acceptedPassword(request.password);
+    const QString &name = request.name;
     // The account's mails go to this address alone, and name the account as typed.
     if (!AccountMail::isSendable(email))
         throw Refusal::badInput(QStringLiteral("The e-mail address must be one plain address."));
     if (std::any_of(name.cbegin(), name.cend(),
                     [](QChar c) { return c.category() == QChar::Other_Control; }))
         throw Refusal::badInput(QStringLiteral("A name is one line of text."));
-    const QString companyCode = body.filledText("companyCode", 60);
+    const QString &companyCode = request.companyCode;
     if (userNamed(store, userName) || userNamed(store, email))
         throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
     if (companyCode != CompanyRow(store.company()).companyCode())
@@ -129,7 +129,7 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
         {QStringLiteral("orderNumber"), QString()},
         {QStringLiteral("invoiceNumber"), QString()},
         {QStringLiteral("creditNoteNumber"), QString()},
-        {QStringLiteral("workstation"), body.optionalText("workstation", 60).value_or(QString())},
+        {QStringLiteral("workstation"), request.workstation},
         {QStringLiteral("emailConfirmed"), false},
         {QStringLiteral("authorized"), false},
         {QStringLiteral("roleId"), QJsonValue::Null},
@@ -138,7 +138,7 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
         // What the account's e-mails are written in.
         {QStringLiteral("language"),
          AccountMail::codeOf(
-             AccountMail::languageNamed(body.optionalText("language").value_or(QString()))
+             AccountMail::languageNamed(request.language)
                  .value_or(AccountMail::languageOf(call.acceptLanguage())
                                .value_or(AccountMail::Language::english)))},
     };
@@ -146,13 +146,12 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
 
 // The e-mail goes once the request's writes are kept, so it never names a
 // token that was not stored.
-Reply mailing(const Resources &r, Reply reply,
-              const std::function<MailMessage(const QString &)> &compose) {
+void mailing(const Resources &r, const Call &call,
+             const std::function<MailMessage(const QString &)> &compose) {
     if (r.mail) {
         const MailMessage message = compose(r.mail->settings().publicAddress);
-        reply.afterCommit = [mail = r.mail, message] { mail->send(message); };
+        call.afterCommit([mail = r.mail, message] { mail->send(message); });
     }
-    return reply;
 }
 
 // Refuses (429) an attempt that must still wait.
@@ -174,10 +173,9 @@ QJsonObject withCashbox(QJsonObject current, const Store &store, const QString &
 
 namespace auth {
 
-Reply signIn(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const QString name = body.filledText("username", Limits::Length::email);
-    const QString password = body.text("password", Limits::Length::password);
+TokenModel signIn(const Resources &r, const Call &call, const LoginRequest &request) {
+    const QString &name = request.username;
+    const QString &password = request.password;
     const auto user = userNamed(r.store, name);
     const QString counted = throttledName(user, name);
     refuseWaiting(r.throttle, Attempt::SignIn, counted, call.address(), call.claimedAddress());
@@ -203,23 +201,22 @@ Reply signIn(const Resources &r, const Call &call) {
         changed.insert(QStringLiteral("password"), upgraded);
         r.store.replace(usersTable, changed);
     }
-    return Reply::json(pairOf(r.sessions.open(user->userId())));
+    return pairOf(r.sessions.open(user->userId()));
 }
 
-Reply refreshToken(const Resources &r, const Call &call) {
-    const auto pair = r.sessions.renew(call.fields().text("refreshToken"));
+TokenModel refreshToken(const Resources &r, const Call &, const RefreshTokenRequest &request) {
+    const auto pair = r.sessions.renew(request.refreshToken);
     // A replayed token's sign-in stays ended.
     if (!pair)
         throw Refusal(401, QStringLiteral("The refresh token is wrong, used or expired."))
             .keepingWrites();
-    return Reply::json(pairOf(*pair));
+    return pairOf(*pair);
 }
 
 // Signing out anywhere ends every sign-in of the user.
-Reply signOut(const Resources &r, const Call &call) {
-    if (const auto user = r.sessions.userOfRefresh(call.fields().text("refreshToken")))
+void signOut(const Resources &r, const Call &, const LogoutRequest &request) {
+    if (const auto user = r.sessions.userOfRefresh(request.refreshToken))
         r.sessions.endUser(*user);
-    return Reply::done();
 }
 
 Reply currentUser(const Resources &r, const Call &call) {
@@ -244,14 +241,13 @@ Reply currentUser(const Resources &r, const Call &call) {
 
 // A new account has no role until an administrator grants one, so it cannot
 // sign in before that.
-Reply registerAccount(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
+void registerAccount(const Resources &r, const Call &call, const RegisterUserRequest &request) {
     refuseWaiting(r.throttle, Attempt::Registration, QString(), call.address());
     // Every registration counts, refused or not.
     const auto count = [&] { r.throttle.count(Attempt::Registration, QString(), call.address()); };
     QJsonObject user;
     try {
-        user = newUser(r.store, call, body);
+        user = newUser(r.store, call, request);
     } catch (const Refusal &refusal) {
         count();
         throw refusal.keepingWrites();
@@ -262,30 +258,30 @@ Reply registerAccount(const Resources &r, const Call &call) {
     r.store.add(usersTable, user);
     const UserRow added(user);
     const auto language = *AccountMail::languageNamed(added.text("language"));
-    return mailing(r, Reply::done(), [&](const QString &publicAddress) {
+    mailing(r, call, [&](const QString &publicAddress) {
         return AccountMail::confirmation(added.email(), added.text("name"), token, language,
                                          publicAddress);
     });
 }
 
-Reply confirmEmail(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QJsonObject user = linkedUser(r.store, body, AccountLinks::Kind::Confirmation);
+void confirmEmail(const Resources &r, const Call &, const ConfirmEmailRequest &request) {
+    QJsonObject user =
+        linkedUser(r.store, request.email, request.token, AccountLinks::Kind::Confirmation);
     user.insert(QStringLiteral("emailConfirmed"), true);
     r.store.replace(usersTable, user);
-    return Reply::done();
 }
 
 // The answer is the message to show, the same whether an account has the
 // address or not: it tells nobody which addresses are known.
-Reply forgotPassword(const Resources &r, const Call &call) {
-    const QString email = call.fields().filledText("email", Limits::Length::email);
+QString forgotPassword(const Resources &r, const Call &call,
+                       const ForgotPasswordRequest &request) {
+    const QString &email = request.email;
     refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
     r.throttle.count(Attempt::PasswordMail, email, call.address());
-    const Reply answer = Reply::json(
+    const QString answer =
         QStringLiteral("If an account has the address %1, a link to choose a new password "
                        "was sent to it.")
-            .arg(email));
+            .arg(email);
     const auto named = userNamed(r.store, email);
     if (!named)
         return answer;
@@ -298,31 +294,31 @@ Reply forgotPassword(const Resources &r, const Call &call) {
                                             .value_or(AccountMail::Language::english));
     // To the address the account has, not the one typed (a user name works too).
     const QString address = named->email();
-    return mailing(r, answer, [&](const QString &publicAddress) {
+    mailing(r, call, [&](const QString &publicAddress) {
         return AccountMail::passwordReset(address, token, language, publicAddress);
     });
+    return answer;
 }
 
-Reply resetPassword(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const QString password = acceptedPassword(body);
-    QJsonObject user = linkedUser(r.store, body, AccountLinks::Kind::Reset);
+void resetPassword(const Resources &r, const Call &call, const ResetPasswordRequest &request) {
+    const QString &password = acceptedPassword(request.password);
+    QJsonObject user =
+        linkedUser(r.store, request.email, request.token, AccountLinks::Kind::Reset);
     user.insert(QStringLiteral("password"), newPasswordHash(call, password));
     r.store.replace(usersTable, user);
     // Whoever held the old password is signed out everywhere.
     r.sessions.endUser(UserRow(user).userId());
-    return Reply::done();
 }
 
 } // namespace auth
 
 void addAuthRoutes(Routes &routes) {
-    routes.add(api("POST /authentication/login"), auth::signIn);
-    routes.add(api("POST /authentication/refreshToken"), auth::refreshToken);
-    routes.add(api("POST /authentication/logout"), auth::signOut);
+    routes.add(AuthApi::login, auth::signIn);
+    routes.add(AuthApi::refreshToken, auth::refreshToken);
+    routes.add(AuthApi::logout, auth::signOut);
     routes.add(api("GET /authentication/CurrentUser"), auth::currentUser);
-    routes.add(api("POST /authentication/register"), auth::registerAccount);
-    routes.add(api("POST /authentication/ConfirmEmail"), auth::confirmEmail);
-    routes.add(api("POST /authentication/ForgotPassword"), auth::forgotPassword);
-    routes.add(api("POST /authentication/ResetPassword"), auth::resetPassword);
+    routes.add(AuthApi::register_, auth::registerAccount);
+    routes.add(AuthApi::confirmEmail, auth::confirmEmail);
+    routes.add(AuthApi::forgotPassword, auth::forgotPassword);
+    routes.add(AuthApi::resetPassword, auth::resetPassword);
 }

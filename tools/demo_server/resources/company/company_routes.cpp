@@ -1,6 +1,8 @@
 // The company, the users' warehouses, the server address, the company's
 // picture and certificate, and the pulls from an ERP.
 #include "resources/company/company_routes.h"
+
+#include "contract/company/company_api.h"
 #include "console_line.h"
 #include "contract/shared/limits.h"
 #include "http/refusal.h"
@@ -202,12 +204,11 @@ Reply update(const Resources &r, const Call &call) {
 // The certificate the tax authority's documents are signed with: a .p12
 // file (a DER sequence) sent as "<base64> <extension>". The server keeps
 // its name, password and expiry date; without a password the stored one stays.
-Reply uploadSignature(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const QString name = limited(body, "electronicSignatureName", 250).trimmed();
+void uploadSignature(const Resources &r, const Call &, const ElectronicSignatureRequest &request) {
+    const QString name = request.electronicSignatureName.trimmed();
     if (name.isEmpty())
         throw Refusal::badInput(QStringLiteral("The signature needs its file name."));
-    const QStringList parts = body.upload("electronicSignatureFile").split(u' ');
+    const QStringList parts = request.electronicSignatureFile.split(u' ');
     if (parts.size() != 2 || parts.at(1).toLower() != QLatin1String("p12"))
         throw Refusal::badInput(QStringLiteral("The signature must be a .p12 file."));
     const QByteArray certificate =
@@ -217,29 +218,19 @@ Reply uploadSignature(const Resources &r, const Call &call) {
         throw Refusal::badInput(QStringLiteral("The file is not a PKCS #12 certificate."));
     QJsonObject company = r.store.company();
     company.insert(QStringLiteral("electronicSignatureName"), name);
-    if (body.has("electronicSignaturePassword")) {
-        const QString password = limited(body, "electronicSignaturePassword", 30);
-        if (!password.isEmpty())
-            company.insert(QStringLiteral("electronicSignaturePassword"), password);
-    }
-    if (const auto expiry = body.optionalText("electronicSignatureExpDate")) {
-        const QDateTime day = QDateTime::fromString(*expiry, Qt::ISODate);
-        if (!day.isValid())
-            throw Refusal::badInput(QStringLiteral("electronicSignatureExpDate is not a date."));
-        company.insert(QStringLiteral("electronicSignatureExpDate"), *expiry);
-    } else {
-        company.insert(QStringLiteral("electronicSignatureExpDate"), QJsonValue::Null);
-    }
+    if (const auto &password = request.electronicSignaturePassword; password && !password->isEmpty())
+        company.insert(QStringLiteral("electronicSignaturePassword"), *password);
+    const auto &expiry = request.electronicSignatureExpDate;
+    company.insert(QStringLiteral("electronicSignatureExpDate"),
+                   expiry ? QJsonValue(expiry->toString(Qt::ISODateWithMs)) : QJsonValue::Null);
     r.store.setCompany(company);
-    return Reply::done();
 }
 
 // Deletes the documents, their payments and the drawers; the catalogue,
 // the clients and the users stay.
-Reply clearTransactions(const Resources &r, const Call &) {
+void clearTransactions(const Resources &r, const Call &) {
     for (const char *table : transactionTables)
         r.store.removeAll(QLatin1String(table));
-    return Reply::done();
 }
 
 // Fetched without a token, as the client loads pictures.
@@ -264,10 +255,9 @@ Reply erpPull(const Resources &r, const Call &) {
 // Asked before any sign-in (the server-address dialog): the company code is
 // its one secret, so guesses are throttled like passwords, a wrong code is
 // compared as long as a right one, and every change is logged.
-Reply updateApiUrl(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const QString code = body.filledText("companyCode", 60);
-    const QString address = body.filledText("apiUrl", Limits::Length::address);
+void updateApiUrl(const Resources &r, const Call &call, const UpdateApiUrlRequest &request) {
+    const QString &code = request.companyCode;
+    const QString &address = request.apiUrl;
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
@@ -286,17 +276,15 @@ Reply updateApiUrl(const Resources &r, const Call &call) {
     const QString before = company.value(QLatin1String("apiUrl")).toString();
     company.insert(QStringLiteral("apiUrl"), address);
     r.store.setCompany(company);
-    Reply done = Reply::done();
     const QString from =
         call.claimedAddress().isEmpty()
             ? call.address()
             : QStringLiteral("%1 for %2").arg(call.address(), call.claimedAddress());
-    done.afterCommit = [before, address, from] {
+    call.afterCommit([before, address, from] {
         consoleLine(QStringLiteral("The company's server address was changed from \"%1\" to "
                                    "\"%2\" by a request from %3.")
                         .arg(before, address, from));
-    };
-    return done;
+    });
 }
 
 } // namespace company
@@ -304,10 +292,10 @@ Reply updateApiUrl(const Resources &r, const Call &call) {
 void addCompanyRoutes(Routes &routes) {
     routes.add(api("GET /companies/get"), company::usersWarehouses);
     routes.add(api("POST /companies/update"), company::update);
-    routes.add(api("POST /companies/uploadDigitalSignature"), company::uploadSignature);
-    routes.add(api("GET /companies/clearTransactions"), company::clearTransactions);
+    routes.add(CompanyApi::uploadSignature, company::uploadSignature);
+    routes.add(CompanyApi::clearTransactions, company::clearTransactions);
     routes.add(api("GET /companypictures/{id}"), company::picture);
     routes.add(api("GET /clients/KELOClients"), company::erpPull);
     routes.add(api("GET /products/KELOProducts"), company::erpPull);
-    routes.add(api("POST /companies/updateApiUrl"), company::updateApiUrl);
+    routes.add(CompanyApi::updateApiUrl, company::updateApiUrl);
 }

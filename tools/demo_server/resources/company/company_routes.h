@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/company/electronic_signature_request.h"
+#include "contract/company/update_api_url_request.h"
 #include "resources/routes.h"
 
 // The company, the users' warehouses, the server address, the company's
@@ -8,11 +10,12 @@ namespace company {
 
 Reply usersWarehouses(const Resources &r, const Call &call);
 Reply update(const Resources &r, const Call &call);
-Reply uploadSignature(const Resources &r, const Call &call);
-Reply clearTransactions(const Resources &r, const Call &call);
+void uploadSignature(const Resources &r, const Call &call,
+                     const ElectronicSignatureRequest &request);
+void clearTransactions(const Resources &r, const Call &call);
 Reply picture(const Resources &r, const Call &call);
 Reply erpPull(const Resources &r, const Call &call);
-Reply updateApiUrl(const Resources &r, const Call &call);
+void updateApiUrl(const Resources &r, const Call &call, const UpdateApiUrlRequest &request);
 
 } // namespace company
 

@@ -2,6 +2,8 @@
 // A role's permissions are the program's own page routes and action keys
 // (rights.json); the server refuses any other.
 #include "resources/roles/roles_routes.h"
+
+#include "contract/roles/roles_api.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
@@ -18,36 +20,31 @@ const QString rolesTable = QStringLiteral("roles");
 const QString usersTable = QStringLiteral("users");
 constexpr int nameLength = 60;
 
-QJsonObject roleRecord(const Store &store, const RoleRow &role) {
+AppRoleModel roleModel(const Store &store, const RoleRow &role) {
     const QString name = role.name();
-    return {{QStringLiteral("id"), role.id()},
-            {QStringLiteral("companyId"), StoredRow(store.company()).id()},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("normalizedName"), name.toUpper()}};
+    return {int(role.id()), int(StoredRow(store.company()).id()), name, name.toUpper()};
+}
+
+QJsonObject roleRecord(const Store &store, const RoleRow &role) {
+    return Records::written(roleModel(store, role));
 }
 
 // A permission with its number: its place in the program's list, from 1.
-QJsonObject routeRecord(const QString &route) {
-    return {{QStringLiteral("id"), Rights::known().indexOf(route) + 1},
-            {QStringLiteral("route"), route}};
-}
-
-QJsonArray routeRecords(const QStringList &routes) {
-    QJsonArray list;
+QList<AppRouteModel> routeModels(const QStringList &routes) {
+    QList<AppRouteModel> list;
     for (const QString &route : routes)
-        list.append(routeRecord(route));
+        list.append({int(Rights::known().indexOf(route)) + 1, route});
     return list;
 }
 
-// The permissions sent ("routes": [{"route": ...}]), each known and once.
-QStringList sentRoutes(const Fields &body) {
+// The permissions sent, each known and once.
+QStringList sentRoutes(const QList<AppRouteModel> &sent) {
     QStringList routes;
-    for (const Fields &entry : body.objects("routes")) {
-        const QString route = entry.filledText("route");
-        if (!Rights::known().contains(route))
-            throw Refusal::badInput(QStringLiteral("There is no permission %1.").arg(route));
-        if (!routes.contains(route))
-            routes << route;
+    for (const AppRouteModel &entry : sent) {
+        if (!Rights::known().contains(entry.route))
+            throw Refusal::badInput(QStringLiteral("There is no permission %1.").arg(entry.route));
+        if (!routes.contains(entry.route))
+            routes << entry.route;
     }
     return routes;
 }
@@ -64,52 +61,41 @@ QString roleName(const QString &sent) {
 
 namespace roles {
 
-Reply rolesRoutes(const Resources &r, const Call &) {
-    QJsonArray roles;
+RolesPermissionsStateModel rolesRoutes(const Resources &r, const Call &) {
+    RolesPermissionsStateModel answer{{}, routeModels(Rights::known())};
     for (const RoleRow role : r.store.rows(rolesTable))
-        roles.append(QJsonObject{{QStringLiteral("role"), roleRecord(r.store, role)},
-                                 {QStringLiteral("routes"), routeRecords(role.routes())}});
-    return Reply::json(QJsonObject{{QStringLiteral("rolesRoutes"), roles},
-                                   {QStringLiteral("appRoutes"), routeRecords(Rights::known())}});
+        answer.rolesRoutes.append({roleModel(r.store, role), routeModels(role.routes())});
+    return answer;
 }
 
-Reply create(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const QString name = roleName(body.filledText("roleName"));
-    const QStringList routes = sentRoutes(body);
+void create(const Resources &r, const Call &, const CreateRoleRoutesRequest &request) {
+    const QString name = roleName(request.roleName);
+    const QStringList routes = sentRoutes(request.routes);
     if (routes.isEmpty())
         throw Refusal::badInput(QStringLiteral("A role needs at least one permission."));
     for (const RoleRow role : r.store.rows(rolesTable)) {
         if (role.name().compare(name, Qt::CaseInsensitive) == 0)
             throw Refusal::badInput(QStringLiteral("There is a role named %1 already.").arg(name));
     }
-    r.store.insert(rolesTable,
-                   QJsonObject{{QStringLiteral("name"), name},
-                               {QStringLiteral("routes"), QJsonArray::fromStringList(routes)}});
-    return Reply::done();
+    r.store.insert(rolesTable, RoleRow::of(name, routes));
 }
 
 // The role's whole new list; its name stays.
-Reply update(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const qint64 id = Fields(body.object().value(QLatin1String("role")).toObject()).integer("id");
-    QJsonObject role = r.store.row(rolesTable, id);
-    role.insert(QStringLiteral("routes"), QJsonArray::fromStringList(sentRoutes(body)));
+void update(const Resources &r, const Call &, const UpdateRoleRoutesRequest &request) {
+    QJsonObject role = r.store.row(rolesTable, request.role.id);
+    role.insert(QStringLiteral("routes"), QJsonArray::fromStringList(sentRoutes(request.routes)));
     r.store.replace(rolesTable, role);
-    return Reply::done();
 }
 
-Reply remove(const Resources &r, const Call &call) {
-    const qint64 id = call.fields().integer("id");
-    const RoleRow role = r.store.row(rolesTable, id);
+void remove(const Resources &r, const Call &, const DeleteRoleRoutesRequest &request) {
+    const RoleRow role = r.store.row(rolesTable, request.id);
     for (const UserRow user : r.store.rows(usersTable)) {
-        if (user.roleId() == id)
+        if (user.roleId() == request.id)
             throw Refusal(423, QStringLiteral("Users hold the role %1: give them another "
                                               "role first.")
                                    .arg(role.name()));
     }
-    r.store.remove(rolesTable, id);
-    return Reply::done();
+    r.store.remove(rolesTable, request.id);
 }
 
 Reply usersRoles(const Resources &r, const Call &call) {
@@ -130,29 +116,26 @@ Reply usersRoles(const Resources &r, const Call &call) {
         QJsonObject{{QStringLiteral("usersRoles"), users}, {QStringLiteral("appRoles"), roles}});
 }
 
-Reply giveRole(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    auto user = r.store.findUser(body.filledText("userId"));
+void giveRole(const Resources &r, const Call &, const UserRoleRequest &request) {
+    auto user = r.store.findUser(request.userId);
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no such user."));
-    const qint64 roleId = body.integer("roleId");
-    r.store.row(rolesTable, roleId); // refuses an unknown role
-    const bool changed = UserRow(*user).roleId() != roleId;
-    user->insert(QStringLiteral("roleId"), roleId);
+    r.store.row(rolesTable, request.roleId); // refuses an unknown role
+    const bool changed = UserRow(*user).roleId() != request.roleId;
+    user->insert(QStringLiteral("roleId"), request.roleId);
     r.store.replace(usersTable, *user);
     // The user signs in again under the new role.
     if (changed)
         r.sessions.endUser(UserRow(*user).userId());
-    return Reply::done();
 }
 
 } // namespace roles
 
 void addRolesRoutes(Routes &routes) {
-    routes.add(api("GET /Roles/GetRolesRoutes"), roles::rolesRoutes);
-    routes.add(api("POST /Roles/CreateRoleRoutes"), roles::create);
-    routes.add(api("POST /Roles/UpdateRoleRoutes"), roles::update);
-    routes.add(api("POST /Roles/DeleteRoleRoutes"), roles::remove);
+    routes.add(RolesApi::rolesRoutes, roles::rolesRoutes);
+    routes.add(RolesApi::create, roles::create);
+    routes.add(RolesApi::update, roles::update);
+    routes.add(RolesApi::remove, roles::remove);
     routes.add(api("GET /Roles/GetUsersRoles"), roles::usersRoles);
-    routes.add(api("POST /Roles/AddUserToRole"), roles::giveRole);
+    routes.add(RolesApi::giveRole, roles::giveRole);
 }

@@ -1,7 +1,8 @@
 // The company's users as the administrator keeps them (who may sign in, their
 // data) and each user's own profile with its picture.
 #include "resources/users/users_routes.h"
-#include "contract/shared/limits.h"
+
+#include "contract/users/users_api.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
@@ -13,7 +14,7 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
-#include <utility>
+#include <tuple>
 
 namespace {
 const QString usersTable = QStringLiteral("users");
@@ -37,21 +38,11 @@ QJsonObject changeableUser(const Store &store, const Call &call, const QString &
     return found->json();
 }
 
-QString limited(const Fields &body, const char *key, int length) {
-    const QString text = body.text(key);
-    if (text.size() > length)
-        throw Refusal::badInput(
-            QStringLiteral("%1 has more than %2 characters.").arg(QLatin1String(key)).arg(length));
-    return text;
-}
-
 // A document number: digits, and the dashes of the stored ones.
-QString documentNumber(const Fields &body, const char *key) {
+void refuseOtherThanDigits(const QString &number, const char *key) {
     static const QRegularExpression allowed(QStringLiteral("^[0-9-]*$"));
-    const QString text = limited(body, key, 30);
-    if (!allowed.match(text).hasMatch())
+    if (!allowed.match(number).hasMatch())
         throw Refusal::badInput(QStringLiteral("%1 takes digits only.").arg(QLatin1String(key)));
-    return text;
 }
 
 // A document number without its running digits: "001-002-" of "001-002-000000041".
@@ -75,39 +66,34 @@ Reply activation(const Resources &r, const Call &call) {
     return Reply::json(QJsonObject{{QStringLiteral("companyUsers"), users}});
 }
 
-Reply authorize(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    auto user = r.store.findUser(body.filledText("userId"));
+void authorize(const Resources &r, const Call &, const UserActivationRequest &request) {
+    auto user = r.store.findUser(request.userId);
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no such user."));
-    if (!body.object().value(QLatin1String("isAuthorized")).isBool())
-        throw Refusal::badInput(QStringLiteral("isAuthorized must be true or false."));
-    const bool authorized = body.flag("isAuthorized", false);
-    user->insert(QStringLiteral("authorized"), authorized);
+    user->insert(QStringLiteral("authorized"), request.isAuthorized);
     r.store.replace(usersTable, *user);
-    if (!authorized)
+    if (!request.isAuthorized)
         r.sessions.endUser(UserRow(*user).userId());
-    return Reply::done();
 }
 
 // The user's name, workstation, numbers, address, printer and flags; the
 // e-mail, the user name and the company stay as they are.
-Reply update(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QJsonObject user = changeableUser(r.store, call, body.filledText("Username"));
-    const QString name = limited(body, "Name", Limits::Length::personName).trimmed();
+void update(const Resources &r, const Call &call, const UpdateUserRequest &request) {
+    QJsonObject user = changeableUser(r.store, call, request.username);
+    const QString name = request.name.trimmed();
     if (name.isEmpty())
         throw Refusal::badInput(QStringLiteral("A user needs a name."));
     user.insert(QStringLiteral("name"), name);
-    user.insert(QStringLiteral("workstation"), limited(body, "Workstation", 60));
+    user.insert(QStringLiteral("workstation"), request.workstation);
     // A document number's prefix names the establishment and emission point
     // the user's documents are numbered under: only who keeps the users'
     // data sets it, never a cashier for their own next invoice.
     const bool setsNumbers = Rights::holdsAny(call.granted(), {othersData});
-    for (const auto &[sent, kept] :
-         {std::pair{"OrderNumber", "orderNumber"}, std::pair{"InvoiceNumber", "invoiceNumber"},
-          std::pair{"CreditNoteNumber", "creditNoteNumber"}}) {
-        const QString number = documentNumber(body, sent);
+    for (const auto &[sent, number, kept] :
+         {std::tuple{"OrderNumber", request.orderNumber, "orderNumber"},
+          std::tuple{"InvoiceNumber", request.invoiceNumber, "invoiceNumber"},
+          std::tuple{"CreditNoteNumber", request.creditNoteNumber, "creditNoteNumber"}}) {
+        refuseOtherThanDigits(number, sent);
         if (setsNumbers) {
             user.insert(QLatin1String(kept), number);
             continue;
@@ -120,22 +106,18 @@ Reply update(const Resources &r, const Call &call) {
                 403,
                 QStringLiteral("Your role does not let you change %1.").arg(QLatin1String(sent)));
     }
-    user.insert(QStringLiteral("emissionPointAddress"), limited(body, "EmissionPointAddress", 250));
-    const std::optional<QString> printer = body.optionalText("printerName");
-    if (printer && printer->size() > 60)
-        throw Refusal::badInput(QStringLiteral("printerName has more than 60 characters."));
-    user.insert(QStringLiteral("printerName"), Records::orNull(printer));
-    for (const char *key : {"autoPrint", "restaurantMode", "disableAutoDocsView"})
-        user.insert(QLatin1String(key), body.flag(key, false));
+    user.insert(QStringLiteral("emissionPointAddress"), request.emissionPointAddress);
+    user.insert(QStringLiteral("printerName"), Records::orNull(request.printerName));
+    user.insert(QStringLiteral("autoPrint"), request.autoPrint);
+    user.insert(QStringLiteral("restaurantMode"), request.restaurantMode);
+    user.insert(QStringLiteral("disableAutoDocsView"), request.disableAutoDocsView);
     r.store.replace(usersTable, user);
-    return Reply::done();
 }
 
-Reply updatePhoto(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QJsonObject user = changeableUser(r.store, call, body.filledText("userName"));
-    const QString extension = body.filledText("fileExtension").toLower();
-    const QByteArray decoded = UploadedFile::decoded(body.upload("base64File"), "base64File",
+void updatePhoto(const Resources &r, const Call &call, const UpdateUserPhotoRequest &request) {
+    QJsonObject user = changeableUser(r.store, call, request.userName);
+    const QString extension = request.fileExtension.toLower();
+    const QByteArray decoded = UploadedFile::decoded(request.base64File, "base64File",
                                                      UploadedFile::pictureLimit, pictureTooLarge);
     if (!UploadedFile::isPicture(decoded, extension))
         throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
@@ -149,7 +131,6 @@ Reply updatePhoto(const Resources &r, const Call &call) {
     user.insert(QStringLiteral("photoType"), extension);
     user.insert(QStringLiteral("photo"), QStringLiteral("/api/v1/userpictures/%1").arg(number));
     r.store.replace(usersTable, user);
-    return Reply::done();
 }
 
 // Fetched without a token, as the client loads pictures.
@@ -166,8 +147,8 @@ Reply picture(const Resources &r, const Call &call) {
 
 void addUsersRoutes(Routes &routes) {
     routes.add(api("GET /authentication/UsersActivation"), users::activation);
-    routes.add(api("POST /authentication/AuthorizeUser"), users::authorize);
-    routes.add(api("POST /authentication/UpdateUser"), users::update);
-    routes.add(api("POST /authentication/UpdateUserPhoto"), users::updatePhoto);
+    routes.add(UsersApi::authorize, users::authorize);
+    routes.add(UsersApi::update, users::update);
+    routes.add(UsersApi::updatePhoto, users::updatePhoto);
     routes.add(api("GET /userpictures/{id}"), users::picture);
 }

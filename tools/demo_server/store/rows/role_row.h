@@ -17,4 +17,10 @@ public:
             routes.append(route.toString());
         return routes;
     }
+
+    // The row of a new role, without its identifier (the store gives one).
+    static QJsonObject of(const QString &name, const QStringList &routes) {
+        return {{QStringLiteral("name"), name},
+                {QStringLiteral("routes"), QJsonArray::fromStringList(routes)}};
+    }
 };

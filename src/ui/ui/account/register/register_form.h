@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/account/register_user_request.h"
+#include "contract/account/register_user_request.h"
 #include "ui/account/account_form.h"
 
 class ColumnFormTextField;
