@@ -75,7 +75,6 @@
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "records/kitchen/update_kitchen_order_request.h"
-#include "records/orders/create_order_request.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/order_detail_model.h"
 #include "records/orders/order_header_model.h"
@@ -83,7 +82,6 @@
 #include "records/orders/order_product_model.h"
 #include "records/orders/order_tax_detail_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/orders/update_order_request.h"
 #include "records/parameters/parameter_model.h"
 #include "records/parameters/parameter_requests.h"
 #include "records/parameters/parameters_state_model.h"
@@ -96,7 +94,6 @@
 #include "records/roles/user_role_model.h"
 #include "records/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
-#include "records/shared/document_product_request.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
 #include "records/statistics/dashboard_stats_requests.h"
@@ -182,7 +179,6 @@ KELO_JSON_ENCODERS(ConfirmEmailRequest);
 KELO_JSON_ENCODERS(CreateClientRequest);
 KELO_JSON_ENCODERS(CreateCreditNoteRequest);
 KELO_JSON_ENCODERS(CreateInvoiceRequest);
-KELO_JSON_ENCODERS(CreateOrderRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
@@ -216,7 +212,6 @@ KELO_JSON_ENCODERS(UpdateApiUrlRequest);
 KELO_JSON_ENCODERS(UpdateClientRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
 KELO_JSON_ENCODERS(UpdateKitchenOrderRequest);
-KELO_JSON_ENCODERS(UpdateOrderRequest);
 KELO_JSON_ENCODERS(UpdateProductRequest);
 KELO_JSON_ENCODERS(UpdateUserPhotoRequest);
 KELO_JSON_ENCODERS(UpdateUserRequest);
@@ -224,15 +219,9 @@ KELO_JSON_ENCODERS(UserActivationRequest);
 KELO_JSON_ENCODERS(UserRoleRequest);
 KELO_JSON_ENCODERS(CreateWarehouseRequest);
 KELO_JSON_ENCODERS(UpdateWarehouseRequest);
-KELO_JSON_ENCODERS(OrderProductRequest);
-KELO_JSON_ENCODERS(InvoiceProductRequest);
-KELO_JSON_ENCODERS(CreditNoteProductRequest);
 KELO_JSON_ENCODERS(DeleteClientRequest);
 KELO_JSON_ENCODERS(DeleteTemplateRequest);
 KELO_JSON_ENCODERS(DeleteRoleRoutesRequest);
-KELO_JSON_ENCODERS(DeleteOrderRequest);
-KELO_JSON_ENCODERS(CancelInvoiceRequest);
-KELO_JSON_ENCODERS(CancelCreditNoteRequest);
 KELO_JSON_ENCODERS(GenerateFromOrderRequest);
 KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);
