@@ -3,10 +3,10 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "records/orders/create_order_request.h"
+#include "contract/orders/create_order_request.h"
+#include "contract/orders/update_order_request.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/orders/update_order_request.h"
 #include "server/orders/orders_repository.h"
 
 #include <QTest>

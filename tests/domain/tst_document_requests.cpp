@@ -1,11 +1,11 @@
+#include "contract/orders/create_order_request.h"
+#include "contract/orders/update_order_request.h"
 #include "contract/shared/identifier_requests.h"
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/generate_from_orders_request.h"
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/update_kitchen_order_request.h"
-#include "records/orders/create_order_request.h"
-#include "records/orders/update_order_request.h"
 #include "records/shared/search_requests.h"
 
 #include <QTest>

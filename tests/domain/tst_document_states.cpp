@@ -1,3 +1,4 @@
+#include "contract/documents/document_product_request.h"
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/invoices/create_invoice_request.h"
@@ -6,7 +7,6 @@
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/new_order_state_model.h"
 #include "records/orders/view_order_state_model.h"
-#include "records/shared/document_product_request.h"
 #include "sample_documents.h"
 #include "sample_records.h"
 

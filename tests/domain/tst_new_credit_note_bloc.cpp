@@ -7,8 +7,8 @@
 #include "sample_records.h"
 #include "server_session.h"
 
+#include "contract/documents/document_product_request.h"
 #include "domain/credit_notes/new_credit_note_bloc.h"
-#include "records/shared/document_product_request.h"
 #include "server/vault/database_service.h"
 
 #include <QTest>

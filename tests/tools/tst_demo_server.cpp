@@ -12,9 +12,12 @@
 #include "contract/catalog/warehouses_state_model.h"
 #include "contract/clients/clients_state_model.h"
 #include "contract/clients/create_client_request.h"
+#include "contract/orders/create_order_request.h"
+#include "contract/orders/update_order_request.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/sellers/seller_state_model.h"
 #include "contract/shared/identifier_requests.h"
+#include "contract/shared/limits.h"
 #include "domain/orders/edit_order_bloc.h"
 #include "records/account/current_user_model.h"
 #include "records/catalog/families_state_model.h"
@@ -32,10 +35,8 @@
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "records/kitchen/update_kitchen_order_request.h"
-#include "records/orders/create_order_request.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/orders/update_order_request.h"
 #include "records/parameters/parameter_requests.h"
 #include "records/parameters/parameters_state_model.h"
 #include "records/shared/search_requests.h"
@@ -526,6 +527,80 @@ private Q_SLOTS:
             << QByteArray("POST") << "/clients/migrateclients"
             << QByteArray(R"([{"key": "K", "ruc": "0999", "name": "N", "seller": "NOBODY"}])") << in
             << 404;
+        // The orders' and the billed documents' writes read their bodies whole
+        // before anything is looked up or stored.
+        const auto order = [](const QByteArray &fields, const QByteArray &line) {
+            return "{" + fields + R"(, "products": [)" + line + "]}";
+        };
+        const QByteArray line = R"({"productId": 1, "quantity": 4, "price": 1.5, "discount": 0})";
+        const QByteArray longText = '"' + QByteArray(Limits::maxText + 1, 'a') + '"';
+        QTest::newRow("an order without a client")
+            << QByteArray("POST") << "/orders/create"
+            << QByteArray(R"({"products": [)" + line + "]}") << in << 422;
+        QTest::newRow("an order whose lines are no list")
+            << QByteArray("POST") << "/orders/create"
+            << QByteArray(R"({"clientId": 5, "products": )" + line + "}") << in << 422;
+        QTest::newRow("an order line without a quantity")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5)", R"({"productId": 1, "price": 1.5, "discount": 0})") << in
+            << 422;
+        QTest::newRow("an order line whose price is text")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5)",
+                     R"({"productId": 1, "quantity": 4, "price": "1.5", "discount": 0})")
+            << in << 422;
+        QTest::newRow("an order line of a fractional product")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5)",
+                     R"({"productId": 1.5, "quantity": 4, "price": 1.5, "discount": 0})")
+            << in << 422;
+        QTest::newRow("an order line of no units")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5)",
+                     R"({"productId": 1, "quantity": 0, "price": 1.5, "discount": 0})")
+            << in << 422;
+        QTest::newRow("an order line discounted past all")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5)",
+                     R"({"productId": 1, "quantity": 4, "price": 1.5, "discount": 101})")
+            << in << 422;
+        QTest::newRow("an order seller that is text")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5, "sellerId": "1")", line) << in << 422;
+        QTest::newRow("an order of an unknown seller")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5, "secondSellerId": 999)", line) << in << 404;
+        QTest::newRow("an order comment past its length")
+            << QByteArray("POST") << "/orders/create"
+            << order(R"("clientId": 5, "comment": )" + longText, line) << in << 422;
+        QTest::newRow("an edited order without an identifier")
+            << QByteArray("POST") << "/orders/update" << order(R"("clientId": 5)", line) << in
+            << 422;
+        QTest::newRow("an edited order's comment past its length")
+            << QByteArray("POST") << "/orders/update"
+            << order(R"("id": 9, "clientId": 5, "state": "Active", "comment": )" + longText, line)
+            << in << 422;
+        QTest::newRow("an order cancelled without an identifier")
+            << QByteArray("POST") << "/orders/delete" << QByteArray("{}") << in << 422;
+        QTest::newRow("an order cancelled by a text identifier")
+            << QByteArray("POST") << "/orders/delete" << QByteArray(R"({"id": "9"})") << in << 422;
+        QTest::newRow("an unknown order cancelled")
+            << QByteArray("POST") << "/orders/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        QTest::newRow("an unknown order sent")
+            << QByteArray("POST") << "/orders/send/999" << QByteArray() << in << 404;
+        QTest::newRow("an invoice invalidated without an identifier")
+            << QByteArray("POST") << "/invoices/cancel" << QByteArray(R"({"number": 3})") << in
+            << 422;
+        QTest::newRow("an unknown invoice sent to the SRI")
+            << QByteArray("POST") << "/invoices/SendSRI/999" << QByteArray() << in << 404;
+        QTest::newRow("a credit note invalidated by a fractional identifier")
+            << QByteArray("POST") << "/creditnotes/cancel" << QByteArray(R"({"id": 2.5})") << in
+            << 422;
+        QTest::newRow("an unknown credit note invalidated")
+            << QByteArray("POST") << "/creditnotes/cancel" << QByteArray(R"({"id": 999})") << in
+            << 404;
+        QTest::newRow("an unknown credit note sent to the ERP")
+            << QByteArray("POST") << "/creditnotes/send/999" << QByteArray() << in << 404;
         QTest::newRow("an unknown order")
             << QByteArray("GET") << "/orders/order/999" << QByteArray() << in << 404;
         QTest::newRow("no identifier")
@@ -904,6 +979,47 @@ private Q_SLOTS:
         QVERIFY(!onBoard());
         QCOMPARE(textFailure([&] { awaitTask(KitchenRepository().updateOrderDetail(served)); }),
                  QStringLiteral("validation_error"));
+    }
+
+    // The sample credit notes go to the ERP, all at once, without going to the
+    // tax authority; one goes there on its own when completed, and one is
+    // invalidated unless the tax authority holds it or it is invalidated already.
+    void creditNotesAreSentAndInvalidated() {
+        const auto rows = [] {
+            QHash<qint64, CreditNoteModel> byId;
+            const CreditNoteStateModel page =
+                awaitTask(CreditNotesRepository().creditNotes(search(1, "", "")));
+            for (const CreditNoteModel &row : page.rows)
+                byId.insert(row.header.id, row);
+            return byId;
+        };
+        QVERIFY(rows().value(4).errorErp);
+        awaitTask(CreditNotesRepository().sendToERP(4));
+        QVERIFY(!rows().value(4).errorErp);
+        awaitTask(CreditNotesRepository().sendAllToERP());
+        for (const CreditNoteModel &row : rows()) {
+            QVERIFY(!row.sendToERP);
+            QVERIFY(!row.errorErp);
+        }
+        QVERIFY(!rows().value(2).sendToSRI);
+        awaitTask(CreditNotesRepository().sendToSRI(2));
+        QVERIFY(rows().value(2).sendToSRI);
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().sendToSRI(3)); }),
+                 QStringLiteral("validation_error"));
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().sendToERP(999)); }),
+                 QStringLiteral("not_found_error"));
+
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().cancel({1})); }),
+                 QStringLiteral("delete_credit_note_error"));
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().cancel({3})); }),
+                 QStringLiteral("validation_error"));
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().cancel({999})); }),
+                 QStringLiteral("not_found_error"));
+        // The one just sent is authorised there at once.
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().cancel({2})); }),
+                 QStringLiteral("delete_credit_note_error"));
+        awaitTask(CreditNotesRepository().cancel({4}));
+        QCOMPARE(rows().value(4).header.state, QStringLiteral("Invalidated"));
     }
 };
 

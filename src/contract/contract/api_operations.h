@@ -5,7 +5,10 @@
 #include "contract/catalog/warehouses_api.h"
 #include "contract/clients/clients_api.h"
 #include "contract/company/company_api.h"
+#include "contract/credit_notes/credit_notes_api.h"
 #include "contract/drawer/drawer_api.h"
+#include "contract/invoices/invoices_api.h"
+#include "contract/orders/orders_api.h"
 #include "contract/roles/roles_api.h"
 #include "contract/sellers/sellers_api.h"
 #include "contract/users/users_api.h"
@@ -94,25 +97,10 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "get_orders_error"},
     {Get, "/orders/order/{id}", Id, "SearchOrderRequest", "EditOrderStateModel", SignedIn,
      "/home/orders /home/orders/edit /home/orders/view /home/invoices/create", "get_order_error"},
-    {Post, "/orders/create", Object, "CreateOrderRequest", "qint64", SignedIn,
-     "/home/orders/create", "create_order_error"},
-    {Post, "/orders/update", Object, "UpdateOrderRequest", "", SignedIn, "/home/orders/edit",
-     "update_order_error"},
-    {Post, "/orders/delete", Object, "DeleteOrderRequest", "", SignedIn, "Action/orders/delete",
-     "delete_order_error"},
-    {Post, "/orders/send/{id}", Id, "", "", SignedIn, "/home/orders", "send_order_error"},
-    {Post, "/orders/sendAll", None, "", "", SignedIn, "/home/orders", "send_all_order_error"},
     {Get, "/invoices", Query, "", "InvoiceStateModel", SignedIn, "/home/invoices",
      "get_invoices_error"},
     {Get, "/invoices/invoice/{id}", Id, "SearchInvoiceRequest", "ViewInvoiceStateModel", SignedIn,
      "/home/invoices /home/invoices/view /home/creditnotes/create", "get_invoice_error"},
-    {Post, "/invoices/cancel", Object, "CancelInvoiceRequest", "", SignedIn,
-     "Action/invoices/cancel", "delete_invoice_error"},
-    {Post, "/invoices/SendSRI/{id}", Id, "", "", SignedIn, "/home/invoices",
-     "send_invoice_sri_error"},
-    {Post, "/invoices/SendAllFacturacionSRI", None, "", "", SignedIn, "/home/invoices",
-     "send_all_invoice_sri_error"},
-    {Post, "/invoices/send/{id}", Id, "", "", SignedIn, "/home/invoices", "send_invoice_error"},
     {Get, "/invoices/generateFromOrder/{id}", Id, "GenerateFromOrderRequest",
      "NewInvoiceStateModel", SignedIn, "/home/invoices/create", "create_invoice_from_order_error"},
     {Post, "/invoices/generateFromOrders", Object, "GenerateFromOrdersRequest",
@@ -123,14 +111,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "get_credit_notes_error"},
     {Get, "/creditnotes/creditnote/{id}", Id, "SearchCreditNoteRequest", "ViewCreditNoteStateModel",
      SignedIn, "/home/creditnotes /home/creditnotes/view", "get_credit_note_error"},
-    {Post, "/creditnotes/cancel", Object, "CancelCreditNoteRequest", "", SignedIn,
-     "Action/creditnotes/cancel", "delete_credit_note_error"},
-    {Post, "/creditnotes/SendSRI/{id}", Id, "", "", SignedIn, "/home/creditnotes",
-     "send_credit_note_sri_error"},
-    {Post, "/creditnotes/send/{id}", Id, "", "", SignedIn, "/home/creditnotes",
-     "send_credit_note_error"},
-    {Post, "/creditnotes/sendAll", None, "", "", SignedIn, "/home/creditnotes",
-     "send_all_credit_note_error"},
     {Get, "/invoices/completed", Query, "", "InvoiceStateModel", SignedIn,
      "/home/creditnotes/create", "get_invoices_error"},
     {Get, "/creditnotes/generateFromInvoice/{id}", Id, "GenerateFromInvoiceRequest",
@@ -206,7 +186,8 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
 inline constexpr auto operations =
     joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations,
            WarehousesApi::operations, ClientsApi::operations, RolesApi::operations,
-           UsersApi::operations, CompanyApi::operations, AuthApi::operations);
+           UsersApi::operations, CompanyApi::operations, AuthApi::operations, OrdersApi::operations,
+           InvoicesApi::operations, CreditNotesApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/orders/update_order_request.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/shared/request_event.h"
-#include "records/orders/update_order_request.h"
 #include "records/shared/search_requests.h"
 
 // The order-editing editor takes the shared editor events, the loading of its

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/orders/create_order_request.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/shared/request_event.h"
-#include "records/orders/create_order_request.h"
 
 // The new-order editor takes the shared editor events and its own save.
 

@@ -1,5 +1,7 @@
 #include "records/credit_notes/create_credit_note_request.h"
 
+#include "platform/json/json_record.h"
+
 #include <tuple>
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/shared/document_product_request.h"
+#include "contract/documents/document_product_request.h"
 
 #include <QList>
 #include <QString>

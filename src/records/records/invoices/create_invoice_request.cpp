@@ -1,5 +1,7 @@
 #include "records/invoices/create_invoice_request.h"
 
+#include "platform/json/json_record.h"
+
 #include <tuple>
 
 namespace {

@@ -58,7 +58,6 @@
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "records/kitchen/update_kitchen_order_request.h"
-#include "records/orders/create_order_request.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/order_detail_model.h"
 #include "records/orders/order_header_model.h"
@@ -66,14 +65,12 @@
 #include "records/orders/order_product_model.h"
 #include "records/orders/order_tax_detail_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/orders/update_order_request.h"
 #include "records/parameters/parameter_model.h"
 #include "records/parameters/parameter_requests.h"
 #include "records/parameters/parameters_state_model.h"
 #include "records/parameters/settings_parameters_state_model.h"
 #include "records/roles/user_role_model.h"
 #include "records/roles/users_roles_state_model.h"
-#include "records/shared/document_product_request.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
 #include "records/statistics/dashboard_stats_requests.h"
@@ -152,7 +149,6 @@ template struct JsonCodec<QList<std::optional<ProductTaxModel>>>;
 // requests
 KELO_JSON_ENCODERS(CreateCreditNoteRequest);
 KELO_JSON_ENCODERS(CreateInvoiceRequest);
-KELO_JSON_ENCODERS(CreateOrderRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
@@ -176,15 +172,8 @@ KELO_JSON_ENCODERS(CreateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
 KELO_JSON_ENCODERS(UpdateKitchenOrderRequest);
-KELO_JSON_ENCODERS(UpdateOrderRequest);
 KELO_JSON_ENCODERS(UpdateProductRequest);
-KELO_JSON_ENCODERS(OrderProductRequest);
-KELO_JSON_ENCODERS(InvoiceProductRequest);
-KELO_JSON_ENCODERS(CreditNoteProductRequest);
 KELO_JSON_ENCODERS(DeleteTemplateRequest);
-KELO_JSON_ENCODERS(DeleteOrderRequest);
-KELO_JSON_ENCODERS(CancelInvoiceRequest);
-KELO_JSON_ENCODERS(CancelCreditNoteRequest);
 KELO_JSON_ENCODERS(GenerateFromOrderRequest);
 KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);

@@ -1,27 +1,30 @@
 #pragma once
 
+#include "contract/billing/billed_document_api.h"
 #include "server/billing/billed_documents_repository.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 
 #include <QList>
 
-// The server's operations that one kind of billed document shares.
+// The server's operations that one kind of billed document shares and that
+// are not typed yet.
 struct BilledDocumentRoutes {
-    const ApiOperation &list, &document, &create, &checkPayment, &payments, &sendToSRI, &sendToERP,
-        &cancel, &prepare;
+    const ApiOperation &list, &document, &create, &checkPayment, &payments, &prepare;
     // The statuses an invalidation maps to texts of its own.
     QList<StatusText> cancelStatuses = {};
 };
 
 // The shared operations of `Interface` (a BilledDocumentsRepository) sent
-// along the kind's routes.
+// along the kind's routes and its typed rows (`writes`).
 template <typename Interface> class BilledDocumentsRequests : public Interface {
     using Kind = typename Interface::DocumentKind;
+    using Writes = BilledDocumentApi<typename Kind::CancelRequest>;
 
 public:
-    explicit BilledDocumentsRequests(BilledDocumentRoutes routes)
-        : _routes(std::move(routes)) {}
+    BilledDocumentsRequests(BilledDocumentRoutes routes, const Writes &writes)
+        : _routes(std::move(routes))
+        , _writes(writes) {}
 
     QCoro::Task<typename Kind::Page> list(const PaginationMetadataModel &metadata) override {
         return RequestPipeline::run<typename Kind::Page>(apiCall(_routes.list, metadata));
@@ -46,14 +49,14 @@ public:
         return RequestPipeline::run<QList<PaymentModel>>(apiCall(_routes.payments));
     }
     QCoro::Task<> sendToSRI(qint64 documentId) override {
-        return RequestPipeline::run<void>(apiCall(_routes.sendToSRI, documentId));
+        return RequestPipeline::run(apiCall(_writes.sendToSri, PathId{documentId}));
     }
     QCoro::Task<> sendToERP(qint64 documentId) override {
-        return RequestPipeline::run<void>(apiCall(_routes.sendToERP, documentId));
+        return RequestPipeline::run(apiCall(_writes.sendToErp, PathId{documentId}));
     }
     QCoro::Task<> cancel(const typename Kind::CancelRequest &request) override {
-        return RequestPipeline::run<void>(apiCall(
-            _routes.cancel, {.body = Json::encode(request), .statuses = _routes.cancelStatuses}));
+        return RequestPipeline::run(
+            apiCall(_writes.cancel, request, {.statuses = _routes.cancelStatuses}));
     }
 
     QCoro::Task<typename Kind::Draft> prepare(qint64 sourceId) override {
@@ -64,4 +67,5 @@ public:
 
 private:
     BilledDocumentRoutes _routes;
+    const Writes &_writes;
 };

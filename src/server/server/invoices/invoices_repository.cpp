@@ -1,21 +1,21 @@
 #include "server/invoices/invoices_repository.h"
 
+#include "contract/invoices/invoices_api.h"
 #include "records/invoices/generate_from_orders_request.h"
 #include "server/network/api_call.h"
 
 InvoicesRepository::InvoicesRepository()
-    : BilledDocumentsRequests({
-          .list = api("GET /invoices"),
-          .document = api("GET /invoices/invoice/{id}"),
-          .create = api("POST /invoices/create"),
-          .checkPayment = api("GET /invoices/Payment/{id}"),
-          .payments = api("GET /invoices/Payments"),
-          .sendToSRI = api("POST /invoices/SendSRI/{id}"),
-          .sendToERP = api("POST /invoices/send/{id}"),
-          .cancel = api("POST /invoices/cancel"),
-          .prepare = api("GET /invoices/generateFromOrder/{id}"),
-          .cancelStatuses = {{406, "Related Document"}},
-      }) {
+    : BilledDocumentsRequests(
+          {
+              .list = api("GET /invoices"),
+              .document = api("GET /invoices/invoice/{id}"),
+              .create = api("POST /invoices/create"),
+              .checkPayment = api("GET /invoices/Payment/{id}"),
+              .payments = api("GET /invoices/Payments"),
+              .prepare = api("GET /invoices/generateFromOrder/{id}"),
+              .cancelStatuses = {{406, "Related Document"}},
+          },
+          InvoicesApi::billed) {
 }
 
 QCoro::Task<InvoiceStateModel>
@@ -32,5 +32,5 @@ InvoicesRepository::generateFromOrders(const GenerateFromOrdersRequest &request)
 }
 
 QCoro::Task<> InvoicesRepository::sendAllToSRI() {
-    return RequestPipeline::run<void>(apiCall(api("POST /invoices/SendAllFacturacionSRI")));
+    return RequestPipeline::run(apiCall(InvoicesApi::billed.sendAll));
 }

@@ -33,9 +33,8 @@ enum class Success {
 // One repository operation, made by apiCall() from a row of the shared table
 // and run by RequestPipeline::run<Result>():
 //
-//   QCoro::Task<int> OrdersRepository::create(const CreateOrderRequest &request) {
-//       return RequestPipeline::run<int>(
-//           apiCall(api("POST /orders/create"), {.body = Json::encode(request)}));
+//   QCoro::Task<qint64> OrdersRepository::create(const CreateOrderRequest &request) {
+//       return RequestPipeline::run(apiCall(OrdersApi::create, request));
 //   }
 //
 // Failures become one text, tested in this order: a status of `statuses`; 404

@@ -1,9 +1,8 @@
 #include "server/orders/orders_repository.h"
 
-#include "records/orders/create_order_request.h"
+#include "contract/orders/orders_api.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/orders/update_order_request.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 
@@ -24,26 +23,24 @@ QCoro::Task<EditOrderStateModel> OrdersRepository::order(const SearchOrderReques
 
 QCoro::Task<qint64> OrdersRepository::create(const CreateOrderRequest &request,
                                              QString requestKey) {
-    return RequestPipeline::run<qint64>(apiCall(
-        api("POST /orders/create"), {.body = Json::encode(request), .requestKey = requestKey}));
+    return RequestPipeline::run(
+        apiCall(OrdersApi::create, request, {.requestKey = std::move(requestKey)}));
 }
 
 QCoro::Task<> OrdersRepository::update(const UpdateOrderRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /orders/update"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(OrdersApi::update, request));
 }
 
 QCoro::Task<> OrdersRepository::delete_(const DeleteOrderRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /orders/delete"), {.body = Json::encode(request)}));
+    return RequestPipeline::run(apiCall(OrdersApi::remove, request));
 }
 
 QCoro::Task<> OrdersRepository::sendToERP(qint64 orderId) {
-    return RequestPipeline::run<void>(apiCall(api("POST /orders/send/{id}"), orderId));
+    return RequestPipeline::run(apiCall(OrdersApi::sendToErp, PathId{orderId}));
 }
 
 QCoro::Task<> OrdersRepository::sendAllToERP() {
-    return RequestPipeline::run<void>(apiCall(api("POST /orders/sendAll")));
+    return RequestPipeline::run(apiCall(OrdersApi::sendAllToErp));
 }
 
 // Its callers show the answer, or the failure, as it stands.

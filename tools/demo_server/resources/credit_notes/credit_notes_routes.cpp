@@ -1,9 +1,10 @@
 // Credit notes: the paged list, one credit note with its refunds, invalidation
 // and the passing on to the tax authority (SRI) or to the ERP.
 #include "resources/credit_notes/credit_notes_routes.h"
+
+#include "contract/credit_notes/credit_notes_api.h"
 #include "resources/documents/billed_documents.h"
 #include "resources/documents/document_rows.h"
-#include "store/store.h"
 
 namespace {
 const QString creditNotesTable = QStringLiteral("creditNotes");
@@ -35,26 +36,13 @@ const BilledDocuments billed{
     .rows = creditNoteRows,
 };
 
-Reply sendAll(const Resources &r, const Call &) {
-    for (QJsonObject creditNote : r.store.rows(creditNotesTable)) {
-        BilledDocuments::passToErp(creditNote);
-        r.store.replace(creditNotesTable, creditNote);
-    }
-    return Reply::done();
-}
-
 } // namespace credit_notes
 
 void addCreditNotesRoutes(Routes &routes) {
     routes.add(api("GET /creditnotes"), of(credit_notes::billed, &BilledDocuments::list));
     routes.add(api("GET /creditnotes/creditnote/{id}"),
                of(credit_notes::billed, &BilledDocuments::one));
-    routes.add(api("POST /creditnotes/cancel"), of(credit_notes::billed, &BilledDocuments::cancel));
-    routes.add(api("POST /creditnotes/SendSRI/{id}"),
-               of(credit_notes::billed, &BilledDocuments::sendToSri));
-    routes.add(api("POST /creditnotes/send/{id}"),
-               of(credit_notes::billed, &BilledDocuments::send));
-    routes.add(api("POST /creditnotes/sendAll"), credit_notes::sendAll);
+    credit_notes::billed.addTo(routes, CreditNotesApi::billed);
     routes.add(api("GET /invoices/completed"), credit_notes::completedInvoices);
     routes.add(api("GET /creditnotes/generateFromInvoice/{id}"), credit_notes::fromInvoice);
 }

@@ -10,7 +10,6 @@ namespace credit_notes {
 // The routes it shares with the other billed documents.
 extern const BilledDocuments billed;
 
-Reply sendAll(const Resources &r, const Call &call);
 Reply completedInvoices(const Resources &r, const Call &call);
 Reply fromInvoice(const Resources &r, const Call &call);
 

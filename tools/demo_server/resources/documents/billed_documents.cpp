@@ -21,31 +21,44 @@ Reply BilledDocuments::one(const Resources &r, const Call &call) const {
         rows.view(r.store, r.store.row(table, call.pathId()), paymentsTable, call.origin()));
 }
 
-Reply BilledDocuments::cancel(const Resources &r, const Call &call) const {
-    QJsonObject document = r.store.row(table, call.fields().integer("id"));
+void BilledDocuments::cancel(const Resources &r, qint64 id) const {
+    QJsonObject document = r.store.row(table, id);
     if (DocumentRow(document).state() == invalidatedState)
         throw Refusal::badInput(QStringLiteral("The %1 is invalidated already.").arg(noun));
     if (DocumentRow(document).flag("authorizedSRI"))
         throw Refusal(406, QStringLiteral("Related Document"));
     document.insert(QStringLiteral("state"), invalidatedState);
     r.store.replace(table, document);
-    return Reply::done();
 }
 
-Reply BilledDocuments::sendToSri(const Resources &r, const Call &call) const {
-    QJsonObject document = r.store.row(table, call.pathId());
+void BilledDocuments::sendToSri(const Resources &r, qint64 id) const {
+    QJsonObject document = r.store.row(table, id);
     if (DocumentRow(document).state() != completedState)
         throw Refusal::badInput(QStringLiteral("Only a completed %1 goes to the SRI.").arg(noun));
     DocumentRows::markSentToSri(document);
     r.store.replace(table, document);
-    return Reply::done();
 }
 
-Reply BilledDocuments::send(const Resources &r, const Call &call) const {
-    QJsonObject document = r.store.row(table, call.pathId());
+void BilledDocuments::sendToErp(const Resources &r, qint64 id) const {
+    QJsonObject document = r.store.row(table, id);
     passToErp(document);
     r.store.replace(table, document);
-    return Reply::done();
+}
+
+void BilledDocuments::sendAll(const Resources &r) const {
+    if (!sendsAllToSri) {
+        for (QJsonObject document : r.store.rows(table)) {
+            passToErp(document);
+            r.store.replace(table, document);
+        }
+        return;
+    }
+    for (QJsonObject document : r.store.where(table, QStringLiteral("state"), completedState)) {
+        if (!DocumentRow(document).flag("sendToSRI")) {
+            DocumentRows::markSentToSri(document);
+            r.store.replace(table, document);
+        }
+    }
 }
 
 void BilledDocuments::passToErp(QJsonObject &document) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/billing/billed_document_api.h"
 #include "resources/routes.h"
 
 #include <QJsonObject>
@@ -18,14 +19,32 @@ struct BilledDocuments {
     QString listUrl;       // the list answer's "baseUrl"
     QString noun;          // in refusals: "invoice", "credit note"
     const DocumentRows &rows;
+    // What sending all passes on: every completed document not yet at the
+    // tax authority (invoices), or every document to the ERP (credit notes).
+    bool sendsAllToSri = false;
 
     Reply list(const Resources &r, const Call &call) const;
     Reply one(const Resources &r, const Call &call) const;
     // Invalidating keeps the document, in the state "Invalidated".
-    Reply cancel(const Resources &r, const Call &call) const;
+    void cancel(const Resources &r, qint64 id) const;
     // Only a completed document goes to the tax authority.
-    Reply sendToSri(const Resources &r, const Call &call) const;
-    Reply send(const Resources &r, const Call &call) const;
+    void sendToSri(const Resources &r, qint64 id) const;
+    void sendToErp(const Resources &r, qint64 id) const;
+    void sendAll(const Resources &r) const;
+
+    // Binds the writes above to the kind's rows.
+    template <typename CancelRequest>
+    void addTo(Routes &routes, const BilledDocumentApi<CancelRequest> &api) const {
+        routes.add(api.cancel, [this](const Resources &r, const Call &,
+                                      const CancelRequest &request) { cancel(r, request.id); });
+        routes.add(api.sendToSri, [this](const Resources &r, const Call &, const PathId &document) {
+            sendToSri(r, document.id);
+        });
+        routes.add(api.sendToErp, [this](const Resources &r, const Call &, const PathId &document) {
+            sendToErp(r, document.id);
+        });
+        routes.add(api.sendAll, [this](const Resources &r, const Call &) { sendAll(r); });
+    }
 
     // This server has no ERP: passing a document on marks it as passed.
     static void passToErp(QJsonObject &document);

@@ -9,10 +9,14 @@
 #include <cmath>
 
 SentLine SentLine::read(const Fields &product) {
-    const qint64 productId = product.integer("productId");
-    const double quantity = product.number("quantity");
-    const double price = product.number("price");
-    const double discount = product.number("discount");
+    return checked({product.integer("productId"), product.number("quantity"),
+                    product.number("price"), product.number("discount")});
+}
+
+SentLine SentLine::checked(const SentLine &line) {
+    const double quantity = line.quantity;
+    const double price = line.price;
+    const double discount = line.discount;
     // A quantity has at most the decimals the program lets be typed: 1e-300
     // units is no quantity.
     const double steps = quantity * std::pow(10.0, Limits::quantityDecimals);
@@ -26,7 +30,7 @@ SentLine SentLine::read(const Fields &product) {
                            "decimals, a price from 0 to %2 and a discount from 0 to 100.")
                 .arg(QString::number(Limits::maxQuantity, 'g', 12),
                      QString::number(Limits::maxAmount, 'g', 12)));
-    return {productId, quantity, price, discount};
+    return line;
 }
 
 SentLines SentLines::priced(const Store &store, qint64 clientId, const QList<Fields> &products,

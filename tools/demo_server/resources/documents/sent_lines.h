@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/documents/document_product_request.h"
 #include "http/fields.h"
 #include "store/document_figures.h"
 
@@ -22,6 +23,10 @@ struct SentLine {
 
     // Refuses (422) a line out of range.
     static SentLine read(const Fields &product);
+    template <typename Kind> static SentLine of(const DocumentProductRequest<Kind> &line) {
+        return checked({line.productId, line.quantity, line.price, line.discount});
+    }
+    static SentLine checked(const SentLine &line);
 };
 
 // The lines a client sends with a new tax document ("products": "productId",

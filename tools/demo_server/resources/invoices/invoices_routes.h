@@ -15,7 +15,6 @@ extern const BilledDocuments billed;
 // How the invoice list and view answer from a stored invoice.
 const DocumentRows &documentRows();
 
-Reply sendAllToSri(const Resources &r, const Call &call);
 Reply fromOrder(const Resources &r, const Call &call);
 Reply fromOrders(const Resources &r, const Call &call);
 Reply pay(const Resources &r, const Call &call);

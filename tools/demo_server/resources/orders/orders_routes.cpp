@@ -1,6 +1,8 @@
 // Orders: the paged list and the search for invoicing, one order, creation,
 // update, cancellation and the passing on to the ERP.
 #include "resources/orders/orders_routes.h"
+
+#include "contract/orders/orders_api.h"
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"
@@ -29,33 +31,31 @@ qint64 nextLineId(const Store &store) {
     return store.highestLink(ordersTable, QStringLiteral("lines.id")) + 1;
 }
 
-std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
-    const auto id = body.optionalInteger(key);
+std::optional<qint64> sellerOf(const Store &store, const std::optional<qint64> &id) {
     if (!id || *id == 0)
         return std::nullopt;
     store.row(QStringLiteral("sellers"), *id);
     return id;
 }
 
-// The client, sellers and lines of a create or update body, priced. A product
-// already on the order keeps the units the kitchen delivered and the taxes it
-// was priced with, and the order keeps its client's discount while it keeps
-// its client: an order is not priced anew by a change of the catalogue.
-void fill(QJsonObject &order, const Store &store, const Fields &body) {
-    const qint64 clientId = body.integer("clientId");
+// The client, sellers and lines of a new or an edited order (`Sent`), priced.
+// A product already on the order keeps the units the kitchen delivered and the
+// taxes it was priced with, and the order keeps its client's discount while it
+// keeps its client: an order is not priced anew by a change of the catalogue.
+template <typename Sent> void fill(QJsonObject &order, const Store &store, const Sent &sent) {
+    const qint64 clientId = sent.clientId;
     const QJsonObject &client = store.row(QStringLiteral("clients"), clientId);
-    const auto sellerId = sellerOf(store, body, "sellerId");
-    const auto secondSellerId = sellerOf(store, body, "secondSellerId");
-    const QList<Fields> products = body.objects("products");
-    if (products.isEmpty())
+    const auto sellerId = sellerOf(store, sent.sellerId);
+    const auto secondSellerId = sellerOf(store, sent.secondSellerId);
+    if (sent.products.isEmpty())
         throw Refusal::badInput(QStringLiteral("An order needs at least one product."));
 
     const OrderPricing pricing(store);
     const QJsonArray previous = OrderRow(pricing.withKeptTaxes(order)).lines();
     qint64 lineId = nextLineId(store);
     QJsonArray lines;
-    for (const Fields &product : products) {
-        const SentLine line = SentLine::read(product);
+    for (const OrderProductRequest &product : sent.products) {
+        const SentLine line = SentLine::of(product);
         qint64 delivered = 0;
         std::optional<QJsonArray> keptTaxes;
         for (const QJsonValue &value : previous) {
@@ -76,9 +76,8 @@ void fill(QJsonObject &order, const Store &store, const Fields &body) {
     order.insert(QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null);
     order.insert(QStringLiteral("secondSellerId"),
                  secondSellerId ? QJsonValue(*secondSellerId) : QJsonValue::Null);
-    const QString comment = body.optionalText("comment").value_or(QString());
     order.insert(QStringLiteral("comment"),
-                 comment.isEmpty() ? QJsonValue::Null : QJsonValue(comment));
+                 sent.comment.isEmpty() ? QJsonValue::Null : QJsonValue(sent.comment));
     order.insert(QStringLiteral("lines"), lines);
     OrderPricing::total(order, discount);
 }
@@ -102,8 +101,7 @@ const SqlList ordersList{
     .newestFirst = true,
 };
 
-qint64 newOrder(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
+qint64 newOrder(const Resources &r, const Call &call, const CreateOrderRequest &request) {
     QJsonObject order{
         {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
         {QStringLiteral("userId"), call.userId()},
@@ -112,7 +110,7 @@ qint64 newOrder(const Resources &r, const Call &call) {
         {QStringLiteral("sendToERP"), true},
         {QStringLiteral("errorErp"), QJsonValue::Null},
     };
-    fill(order, r.store, body);
+    fill(order, r.store, request);
     const qint64 id = r.store.insert(ordersTable, order);
     // The printed order is named after the user's last order number.
     if (auto user = r.store.findUser(call.userId())) {
@@ -165,43 +163,39 @@ Reply one(const Resources &r, const Call &call) {
 // A new order is open ("Active": it can be edited, cancelled and served)
 // whatever state the request names. The answer is its identifier; a request
 // sent again with its key gets the same one (RequestKeys).
-Reply create(const Resources &r, const Call &call) {
-    return Reply::json(RequestKeys::once(r.store, call, QStringLiteral("orders/create"),
-                                         [&r, &call] { return newOrder(r, call); }));
+qint64 create(const Resources &r, const Call &call, const CreateOrderRequest &request) {
+    return RequestKeys::once(r.store, call, QStringLiteral("orders/create"),
+                             [&r, &call, &request] { return newOrder(r, call, request); });
 }
 
-Reply update(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QJsonObject order = r.store.row(ordersTable, body.integer("id"));
+void update(const Resources &r, const Call &call, const UpdateOrderRequest &request) {
+    QJsonObject order = r.store.row(ordersTable, request.id);
     if (!OrderRecords::isOpen(order))
         throw Refusal::badInput(QStringLiteral("Order %1 is %2 and can no longer be changed.")
                                     .arg(OrderRow(order).orderNumber(), OrderRow(order).state()));
-    fill(order, r.store, body);
-    OrderStates::update(order, body.optionalText("state", 20).value_or(QString()), call.granted());
+    fill(order, r.store, request);
+    OrderStates::update(order, request.state, call.granted());
     r.store.replace(ordersTable, order);
-    return Reply::done();
 }
 
 // Cancelling keeps the order, in the state "Cancelled".
-Reply cancel(const Resources &r, const Call &call) {
-    QJsonObject order = r.store.row(ordersTable, call.fields().integer("id"));
+void cancel(const Resources &r, const Call &, const DeleteOrderRequest &request) {
+    QJsonObject order = r.store.row(ordersTable, request.id);
     if (!OrderRecords::isOpen(order))
         throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
     order.insert(QStringLiteral("state"), OrderStates::cancelled);
     r.store.replace(ordersTable, order);
-    return Reply::done();
 }
 
 // This server has no ERP: passing an order on marks it as passed.
-Reply send(const Resources &r, const Call &call) {
-    QJsonObject order = r.store.row(ordersTable, call.pathId());
-    order.insert(QStringLiteral("sendToERP"), false);
-    order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
-    r.store.replace(ordersTable, order);
-    return Reply::done();
+void send(const Resources &r, const Call &, const PathId &order) {
+    QJsonObject stored = r.store.row(ordersTable, order.id);
+    stored.insert(QStringLiteral("sendToERP"), false);
+    stored.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+    r.store.replace(ordersTable, stored);
 }
 
-Reply sendAll(const Resources &r, const Call &) {
+void sendAll(const Resources &r, const Call &) {
     for (QJsonObject order : r.store.rows(ordersTable)) {
         const OrderRow stored = order;
         if (stored.state() != QLatin1String("Completed") &&
@@ -211,7 +205,6 @@ Reply sendAll(const Resources &r, const Call &) {
             r.store.replace(ordersTable, order);
         }
     }
-    return Reply::done();
 }
 
 } // namespace orders
@@ -220,9 +213,9 @@ void addOrdersRoutes(Routes &routes) {
     routes.add(api("GET /orders"), orders::list);
     routes.add(api("GET /orders/invoiceSearch"), orders::invoiceSearch);
     routes.add(api("GET /orders/order/{id}"), orders::one);
-    routes.add(api("POST /orders/create"), orders::create);
-    routes.add(api("POST /orders/update"), orders::update);
-    routes.add(api("POST /orders/delete"), orders::cancel);
-    routes.add(api("POST /orders/send/{id}"), orders::send);
-    routes.add(api("POST /orders/sendAll"), orders::sendAll);
+    routes.add(OrdersApi::create, orders::create);
+    routes.add(OrdersApi::update, orders::update);
+    routes.add(OrdersApi::remove, orders::cancel);
+    routes.add(OrdersApi::sendToErp, orders::send);
+    routes.add(OrdersApi::sendAllToErp, orders::sendAll);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "records/shared/document_product_request.h"
+#include "contract/documents/document_product_request.h"
+#include "platform/json/json_fwd.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -13,7 +15,10 @@ struct CreateOrderRequest {
     std::optional<qint64> sellerId{};       // none when no seller was chosen
     std::optional<qint64> secondSellerId{}; // none when fewer than two were chosen
     QList<OrderProductRequest> products{};
+    QString comment{};
+    QString state = QStringLiteral("Created"); // a new order is open whatever it names
 
+    static CreateOrderRequest fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const CreateOrderRequest &) const = default;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/json/json_record.h"
-#include "records/orders/order_product_model.h"
+#include "platform/json/json_fwd.h"
+
+#include <QtGlobal>
 
 // One line of a document being saved: orders, invoices and credit notes send
 // their lines alike, each under its own request type.
@@ -12,19 +13,14 @@ template <typename Kind> struct DocumentProductRequest {
     double discount = 0; // the line's discount percentage
     double total = 0;
 
-    // The line as the editors hold it; the discount is the line's own discount
-    // field, not its discountPercent.
-    static DocumentProductRequest fromLine(const OrderProductModel &line) {
+    // The line as the editors hold it (an OrderProductModel); the discount is
+    // the line's own discount field, not its discountPercent.
+    template <typename Line> static DocumentProductRequest fromLine(const Line &line) {
         return {line.product.id, line.quantity, line.price, line.discount, line.total};
     }
 
-    void toJson(JsonWriter &json) const {
-        json.write("productId", productId)
-            .write("quantity", quantity)
-            .write("price", price)
-            .write("discount", discount)
-            .write("total", total);
-    }
+    static DocumentProductRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const DocumentProductRequest &) const = default;
 };
 

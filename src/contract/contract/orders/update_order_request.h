@@ -1,6 +1,7 @@
 #pragma once
 
-#include "records/shared/document_product_request.h"
+#include "contract/documents/document_product_request.h"
+#include "platform/json/json_fwd.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,7 @@ struct UpdateOrderRequest {
     std::optional<qint64> secondSellerId{};
     QList<OrderProductRequest> products{};
 
+    static UpdateOrderRequest fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const UpdateOrderRequest &) const = default;
 };
