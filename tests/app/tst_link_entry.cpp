@@ -1,10 +1,10 @@
 #include "app/links/link_entry.h"
 
+#include "contract/account/token_model.h"
 #include "domain/account/account_link_reader.h"
 #include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
-#include "contract/account/token_model.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/reset_password/reset_password_page.h"
 #include "ui/shared/navigation/router.h"

@@ -4,7 +4,6 @@
 #include "server_session.h"
 
 #include "contract/account/confirm_email_request.h"
-#include "records/account/current_user_model.h"
 #include "contract/account/forgot_password_request.h"
 #include "contract/account/login_request.h"
 #include "contract/account/logout_request.h"
@@ -15,6 +14,7 @@
 #include "contract/users/update_user_photo_request.h"
 #include "contract/users/update_user_request.h"
 #include "contract/users/user_activation_request.h"
+#include "records/account/current_user_model.h"
 #include "records/users/users_activation_state_model.h"
 #include "records/users/users_update_state_model.h"
 #include "server/account/auth_repository.h"

@@ -2,8 +2,8 @@
 #include "sample_answers.h"
 #include "sample_records.h"
 
-#include "records/company/company_state_model.h"
 #include "contract/company/electronic_signature_request.h"
+#include "records/company/company_state_model.h"
 #include "records/company/update_company_request.h"
 #include "server/company/company_repository.h"
 

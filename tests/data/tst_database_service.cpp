@@ -1,8 +1,8 @@
 #include "server/vault/database_service.h"
 
 #include "await_task.h"
-#include "platform/json/json_record.h"
 #include "contract/account/token_model.h"
+#include "platform/json/json_record.h"
 #include "records/account/user_model.h"
 #include "records/catalog/product_model.h"
 #include "sample_records.h"

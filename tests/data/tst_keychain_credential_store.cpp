@@ -1,8 +1,8 @@
 #include "server/vault/keychain_credential_store.h"
 
 #include "await_task.h"
-#include "platform/json/json_record.h"
 #include "contract/account/token_model.h"
+#include "platform/json/json_record.h"
 #include "records/account/user_model.h"
 #include "sample_records.h"
 #include "server/vault/box.h"

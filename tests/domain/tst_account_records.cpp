@@ -1,6 +1,6 @@
+#include "contract/account/token_model.h"
 #include "platform/json/json_record.h"
 #include "records/account/current_user_model.h"
-#include "contract/account/token_model.h"
 #include "records/account/user_model.h"
 #include "records/company/company.h"
 #include "records/company/user_new_warehouses.h"

@@ -4,11 +4,11 @@
 #include "server_session.h"
 #include "test_settings.h"
 
+#include "contract/account/token_model.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
-#include "contract/account/token_model.h"
 #include "server/clients/clients_repository_interface.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"

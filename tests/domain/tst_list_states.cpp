@@ -1,4 +1,5 @@
 #include "contract/clients/clients_state_model.h"
+#include "contract/roles/roles_permissions_state_model.h"
 #include "contract/sellers/seller_state_model.h"
 #include "contract/sellers/settings_seller_state_model.h"
 #include "platform/localization/localization.h"
@@ -7,7 +8,6 @@
 #include "records/invoices/invoice_state_model.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "contract/roles/roles_permissions_state_model.h"
 #include "records/roles/users_roles_state_model.h"
 #include "records/templates/templates_state_model.h"
 #include "records/users/settings_user_state_model.h"

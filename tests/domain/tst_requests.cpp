@@ -1,5 +1,13 @@
+#include "contract/account/confirm_email_request.h"
+#include "contract/account/forgot_password_request.h"
+#include "contract/account/login_request.h"
+#include "contract/account/logout_request.h"
+#include "contract/account/refresh_token_request.h"
+#include "contract/account/register_user_request.h"
+#include "contract/account/reset_password_request.h"
 #include "contract/clients/update_client_request.h"
 #include "contract/company/electronic_signature_request.h"
+#include "contract/company/update_api_url_request.h"
 #include "contract/drawer/close_cash_box_request.h"
 #include "contract/drawer/drawer_balance_request.h"
 #include "contract/drawer/generate_report_request.h"
@@ -10,6 +18,8 @@
 #include "contract/sellers/seller_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/shared/identifier_requests.h"
+#include "contract/users/update_user_photo_request.h"
+#include "contract/users/update_user_request.h"
 #include "contract/users/user_activation_request.h"
 #include "platform/localization/localization.h"
 #include "platform/localization/translations_helper.h"
@@ -296,6 +306,73 @@ private Q_SLOTS:
                  QByteArray(R"({"userId":"u-1","roleId":3})"));
         QCOMPARE(Json::encode(UserActivationRequest{"u-1", true}),
                  QByteArray(R"({"userId":"u-1","isAuthorized":true})"));
+    }
+
+    // The server reads what the program writes as it was.
+    void accountRequestsReadBackAsWritten_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("readBack");
+        const auto row = [](const char *name, const auto &request) {
+            using Request = std::decay_t<decltype(request)>;
+            const QByteArray written = Json::encode(request);
+            const std::optional<Request> read = Json::decode<Request>(written);
+            QTest::newRow(name) << written << (read ? Json::encode(*read) : QByteArray());
+        };
+        row("sign-in", LoginRequest{"ana@example.com", "Clave-2026"});
+        row("refresh", RefreshTokenRequest{"access", "refresh"});
+        row("sign-out", LogoutRequest{"refresh"});
+        row("sign-out without a token", LogoutRequest{});
+        row("registration", RegisterUserRequest{"ana", "ana@example.com", "Clave-2026", "Ana",
+                                                "CAJA-01", "EJIDO", "es"});
+        row("confirmation", ConfirmEmailRequest{"t0k", "ana@example.com"});
+        row("recovery", ForgotPasswordRequest{"ana@example.com"});
+        row("reset", ResetPasswordRequest{"t0k", "ana@example.com", "Clave-2026"});
+        row("server address", UpdateApiUrlRequest{"EJIDO", "https://tienda.example"});
+        row("certificate with a new password",
+            ElectronicSignatureRequest{"firma.p12", "MIIB p12", QStringLiteral("Firma-2026"),
+                                       QDateTime(QDate(2027, 6, 30), QTime(0, 0), Qt::UTC)});
+        row("certificate keeping its password",
+            ElectronicSignatureRequest{"firma.p12", "MIIB p12", std::nullopt, std::nullopt});
+        row("a user's role", UserRoleRequest{"u-1", 3});
+        row("a user's access", UserActivationRequest{"u-1", false});
+        row("a user's photo", UpdateUserPhotoRequest{"ana", "iVBO", "png"});
+        UpdateUserRequest profile{"Ana",
+                                  "ana@example.com",
+                                  "ana",
+                                  "CAJA-01",
+                                  "001-002-000000012",
+                                  "001-002-000000000",
+                                  "",
+                                  "Kelo",
+                                  "1790000000001",
+                                  "Quito"};
+        row("a user's data without a printer", profile);
+        profile.autoPrint = true;
+        profile.printerName = QStringLiteral("Caja");
+        row("a user's data with a printer", profile);
+        row("a new role", CreateRoleRoutesRequest{"Caja", {{0, "/home/orders"}}});
+    }
+    void accountRequestsReadBackAsWritten() {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, readBack);
+        QCOMPARE(readBack, written);
+    }
+
+    // The server numbers permissions and keeps roles itself: of an edited
+    // role it reads the role's id and the permissions' routes, and a refresh
+    // needs no access token.
+    void whatTheServerReadsOfARequest() {
+        const UpdateRoleRoutesRequest update{{2, 4, "Cajero", "CAJERO"},
+                                             {{7, "/home/orders"}, {9, "Action/orders/delete"}}};
+        const auto role = Json::decode<UpdateRoleRoutesRequest>(Json::encode(update));
+        QVERIFY(role);
+        QCOMPARE(role->role.id, 2);
+        QCOMPARE(role->routes,
+                 (QList<AppRouteModel>{{0, "/home/orders"}, {0, "Action/orders/delete"}}));
+        QVERIFY(Json::decode<UpdateRoleRoutesRequest>(R"({"role":{},"routes":[]})") ==
+                std::nullopt);
+        const auto refresh = Json::decode<RefreshTokenRequest>(R"({"refreshToken":"r"})");
+        QCOMPARE(refresh, std::optional(RefreshTokenRequest{"", "r"}));
     }
 };
 

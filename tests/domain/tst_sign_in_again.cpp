@@ -1,10 +1,10 @@
 #include "fake_server.h"
 #include "server_session.h"
 
+#include "contract/account/token_model.h"
 #include "domain/account/sign_in_again.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
-#include "contract/account/token_model.h"
 #include "server/account/auth_repository.h"
 #include "server/vault/database_service.h"
 

@@ -208,7 +208,8 @@ private Q_SLOTS:
             << QJsonObject{{"companyCode", 1234}, {"apiUrl", "https://tienda.example"}};
         QTest::newRow("a company code past its length")
             << "/companies/updateApiUrl"
-            << QJsonObject{{"companyCode", QString(61, u'E')}, {"apiUrl", "https://tienda.example"}};
+            << QJsonObject{{"companyCode", QString(61, u'E')},
+                           {"apiUrl", "https://tienda.example"}};
         QTest::newRow("a blank server address")
             << "/companies/updateApiUrl" << QJsonObject{{"companyCode", "EJIDO"}, {"apiUrl", " "}};
         QTest::newRow("a sign-in without its user")
@@ -233,17 +234,21 @@ private Q_SLOTS:
             << "/authentication/ResetPassword"
             << QJsonObject{{"email", "admin@example.com"}, {"token", "abc"}};
         QTest::newRow("a registration's workstation past its length")
-            << "/authentication/register"
-            << QJsonObject{{"username", "puesto"},     {"email", "puesto@example.com"},
-                           {"password", "Clave-2026"}, {"name", "Puesto Largo"},
-                           {"workstation", QString(61, u'w')}, {"companyCode", "EJIDO"},
-                           {"language", "es"}};
+            << "/authentication/register" << QJsonObject{{"username", "puesto"},
+                                                         {"email", "puesto@example.com"},
+                                                         {"password", "Clave-2026"},
+                                                         {"name", "Puesto Largo"},
+                                                         {"workstation", QString(61, u'w')},
+                                                         {"companyCode", "EJIDO"},
+                                                         {"language", "es"}};
         QTest::newRow("a registration's language as a number")
-            << "/authentication/register"
-            << QJsonObject{{"username", "idioma"},     {"email", "idioma@example.com"},
-                           {"password", "Clave-2026"}, {"name", "Idioma Raro"},
-                           {"workstation", "caja"},    {"companyCode", "EJIDO"},
-                           {"language", 3}};
+            << "/authentication/register" << QJsonObject{{"username", "idioma"},
+                                                         {"email", "idioma@example.com"},
+                                                         {"password", "Clave-2026"},
+                                                         {"name", "Idioma Raro"},
+                                                         {"workstation", "caja"},
+                                                         {"companyCode", "EJIDO"},
+                                                         {"language", 3}};
         QTest::newRow("a name of a megabyte") << "/authentication/register"
                                               << QJsonObject{{"username", "largo"},
                                                              {"email", "largo@example.com"},

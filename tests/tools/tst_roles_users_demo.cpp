@@ -152,7 +152,8 @@ private Q_SLOTS:
             << create << QJsonObject{{"roleName", 7}, {"routes", routes({"/settings"})}} << 422;
         QTest::newRow("a permission that is no text")
             << create
-            << QJsonObject{{"roleName", "Numeros"}, {"routes", QJsonArray{QJsonObject{{"route", 1}}}}}
+            << QJsonObject{{"roleName", "Numeros"},
+                           {"routes", QJsonArray{QJsonObject{{"route", 1}}}}}
             << 422;
         QTest::newRow("a blank permission")
             << create << QJsonObject{{"roleName", "Blanco"}, {"routes", routes({"  "})}} << 422;
@@ -170,8 +171,7 @@ private Q_SLOTS:
         QTest::newRow("a deletion without its role")
             << "/Roles/DeleteRoleRoutes" << QJsonObject{{"name", "Cajero"}} << 422;
         QTest::newRow("a user's role as text")
-            << "/Roles/AddUserToRole" << QJsonObject{{"userId", cashierId}, {"roleId", "1"}}
-            << 422;
+            << "/Roles/AddUserToRole" << QJsonObject{{"userId", cashierId}, {"roleId", "1"}} << 422;
         QTest::newRow("a role without its user")
             << "/Roles/AddUserToRole" << QJsonObject{{"roleId", 1}} << 422;
         QTest::newRow("a blank user")

@@ -25,9 +25,9 @@
 #include "ui/shell/home_page.h"
 #include "ui/shell/navigation_rail.h"
 
+#include "contract/account/token_model.h"
 #include "fake_server.h"
 #include "program_window.h"
-#include "contract/account/token_model.h"
 #include "server_session.h"
 #include "test_auth_bloc.h"
 #include "test_context.h"

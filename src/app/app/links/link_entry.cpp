@@ -1,11 +1,11 @@
 #include "app/links/link_entry.h"
 
 #include "app/instance/single_instance.h"
+#include "contract/account/token_model.h"
 #include "domain/account/account_link_reader.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "contract/account/token_model.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/question_dialog.h"

@@ -23,8 +23,8 @@ struct AuthApi {
     using enum ApiVerb;
     using enum ApiAccess;
 
-    static constexpr ApiOperationOf<LoginRequest, TokenModel> login{
-        Post, "/authentication/login", Anonymous, "", "login_error"};
+    static constexpr ApiOperationOf<LoginRequest, TokenModel> login{Post, "/authentication/login",
+                                                                    Anonymous, "", "login_error"};
     static constexpr ApiOperationOf<RefreshTokenRequest, TokenModel> refreshToken{
         Post, "/authentication/refreshToken", Anonymous, "", ""};
     static constexpr ApiOperationOf<LogoutRequest, void> logout{Post, "/authentication/logout",

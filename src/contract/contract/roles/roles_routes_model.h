@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/json/json_fwd.h"
 #include "contract/roles/app_role_model.h"
 #include "contract/roles/app_route_model.h"
+#include "platform/json/json_fwd.h"
 
 #include <QList>
 

@@ -1,11 +1,11 @@
 #include "domain/account/auth_bloc.h"
 
+#include "contract/account/logout_request.h"
+#include "contract/account/token_model.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
 #include "records/account/current_user_model.h"
-#include "contract/account/logout_request.h"
-#include "contract/account/token_model.h"
 #include "server/network/repository_error.h"
 #include "server/vault/credential_store_error.h"
 #include "server/vault/database_service.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "domain/account/current_user_data.h"
-#include "domain/shared/request_event.h"
-#include "platform/bloc/bloc.h"
 #include "contract/account/confirm_email_request.h"
 #include "contract/account/forgot_password_request.h"
 #include "contract/account/login_request.h"
 #include "contract/account/register_user_request.h"
 #include "contract/account/reset_password_request.h"
 #include "contract/company/update_api_url_request.h"
+#include "domain/account/current_user_data.h"
+#include "domain/shared/request_event.h"
+#include "platform/bloc/bloc.h"
 #include "server/account/auth_repository_interface.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "domain/account/sign_in_again.h"
 
+#include "contract/account/login_request.h"
 #include "platform/localization/i18n.h"
 #include "platform/time/clock.h"
-#include "contract/account/login_request.h"
 #include "server/account/auth_repository_interface.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"

@@ -1,12 +1,12 @@
 #include "domain/account/user_session_actions.h"
 
+#include "contract/account/logout_request.h"
+#include "contract/account/token_model.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/time/bounded_wait.h"
 #include "records/account/current_user_model.h"
-#include "contract/account/logout_request.h"
-#include "contract/account/token_model.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"
 

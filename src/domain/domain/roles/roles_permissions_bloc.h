@@ -1,13 +1,13 @@
 #pragma once
 
+#include "contract/roles/role_routes_requests.h"
+#include "contract/roles/roles_permissions_state_model.h"
 #include "contract/shared/identifier_requests.h"
 #include "domain/roles/role_change_refresh.h"
 #include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "platform/bloc/status_state.h"
-#include "contract/roles/role_routes_requests.h"
-#include "contract/roles/roles_permissions_state_model.h"
 #include "server/roles/roles_routes_repository_interface.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/roles/user_role_request.h"
 #include "domain/roles/role_change_refresh.h"
 #include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
-#include "contract/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
 #include "server/roles/users_roles_repository_interface.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contract/users/update_user_photo_request.h"
+#include "contract/users/update_user_request.h"
 #include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
 #include "records/users/settings_user_state_model.h"
-#include "contract/users/update_user_photo_request.h"
-#include "contract/users/update_user_request.h"
 #include "server/account/auth_repository_interface.h"
 
 #include <functional>

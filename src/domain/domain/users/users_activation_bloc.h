@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/users/user_activation_request.h"
 #include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
-#include "contract/users/user_activation_request.h"
 #include "records/users/users_activation_state_model.h"
 #include "server/users/users_activation_repository_interface.h"
 

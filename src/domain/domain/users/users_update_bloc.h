@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/users/update_user_request.h"
 #include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
 #include "records/account/user_model.h"
-#include "contract/users/update_user_request.h"
 #include "records/users/users_update_state_model.h"
 #include "server/account/auth_repository_interface.h"
 #include "server/users/users_update_repository_interface.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/roles/app_role_model.h"
 #include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
-#include "contract/roles/app_role_model.h"
 
 #include <optional>
 

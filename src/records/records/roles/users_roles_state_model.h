@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/json/json_record.h"
 #include "contract/roles/app_role_model.h"
+#include "platform/json/json_record.h"
 #include "records/roles/user_role_model.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "server/account/auth_repository.h"
 
-#include "records/account/current_user_model.h"
 #include "contract/account/auth_api.h"
 #include "contract/company/company_api.h"
 #include "contract/users/users_api.h"
+#include "records/account/current_user_model.h"
 #include "server/network/api_call.h"
 #include "server/network/endpoints.h"
 #include "server/network/repository_error.h"
@@ -73,9 +73,9 @@ QCoro::Task<> AuthRepository::updateUser(const UpdateUserRequest &request) {
 }
 
 QCoro::Task<> AuthRepository::updateUserPhoto(const UpdateUserPhotoRequest &request) {
-    return RequestPipeline::run(apiCall(
-        UsersApi::updatePhoto, request,
-        {.otherStatuses = "server_error", .success = Success::Any2xx}));
+    return RequestPipeline::run(
+        apiCall(UsersApi::updatePhoto, request,
+                {.otherStatuses = "server_error", .success = Success::Any2xx}));
 }
 
 // The two exchanges under refreshToken and logout, declared outside the

@@ -1,7 +1,7 @@
 #include "server/company/company_repository.h"
 
-#include "records/company/company_state_model.h"
 #include "contract/company/company_api.h"
+#include "records/company/company_state_model.h"
 #include "records/company/update_company_request.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"

@@ -1,8 +1,8 @@
 #include "server/network/logout_interceptor.h"
 
-#include "platform/json/json_record.h"
 #include "contract/account/logout_request.h"
 #include "contract/account/token_model.h"
+#include "platform/json/json_record.h"
 #include "server/network/api_call.h"
 #include "server/network/http_client.h"
 #include "server/network/refresh_gate.h"

@@ -1,8 +1,8 @@
 #include "server/network/request_pipeline.h"
 
-#include "contract/shared/pagination_metadata_model.h"
 #include "contract/account/logout_request.h"
 #include "contract/account/token_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "records/shared/metadata_utilities.h"
 #include "server/account/auth_repository.h"
 #include "server/network/http_client.h"

@@ -64,7 +64,8 @@ public:
     // A call read as another type than its row's answer does not compile.
     template <typename Result, typename Answer>
     requires(!std::is_same_v<Result, Answer> &&
-             !std::is_same_v<Result, std::optional<Answer>>) static QCoro::Task<Result> run(ApiCall<Answer>) {
+             !std::is_same_v<
+                 Result, std::optional<Answer>>) static QCoro::Task<Result> run(ApiCall<Answer>) {
         static_assert(std::is_same_v<Result, Answer>,
                       "the call reads another type than its operation answers");
         std::abort();

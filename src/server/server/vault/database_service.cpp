@@ -1,7 +1,7 @@
 #include "server/vault/database_service.h"
 
-#include "platform/json/json_record.h"
 #include "contract/account/token_model.h"
+#include "platform/json/json_record.h"
 #include "records/account/user_model.h"
 #include "records/catalog/product_model.h"
 #include "records/shared/permissions/feature_pages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/roles/roles_permissions.h"
 #include "contract/roles/roles_permissions_state_model.h"
+#include "records/roles/roles_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/layout/grid_list.h"
 

@@ -137,10 +137,9 @@ QJsonObject newUser(const Store &store, const Call &call, const RegisterUserRequ
         {QStringLiteral("password"), newPasswordHash(call, password)},
         // What the account's e-mails are written in.
         {QStringLiteral("language"),
-         AccountMail::codeOf(
-             AccountMail::languageNamed(request.language)
-                 .value_or(AccountMail::languageOf(call.acceptLanguage())
-                               .value_or(AccountMail::Language::english)))},
+         AccountMail::codeOf(AccountMail::languageNamed(request.language)
+                                 .value_or(AccountMail::languageOf(call.acceptLanguage())
+                                               .value_or(AccountMail::Language::english)))},
     };
 }
 
@@ -273,8 +272,7 @@ void confirmEmail(const Resources &r, const Call &, const ConfirmEmailRequest &r
 
 // The answer is the message to show, the same whether an account has the
 // address or not: it tells nobody which addresses are known.
-QString forgotPassword(const Resources &r, const Call &call,
-                       const ForgotPasswordRequest &request) {
+QString forgotPassword(const Resources &r, const Call &call, const ForgotPasswordRequest &request) {
     const QString &email = request.email;
     refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
     r.throttle.count(Attempt::PasswordMail, email, call.address());
@@ -302,8 +300,7 @@ QString forgotPassword(const Resources &r, const Call &call,
 
 void resetPassword(const Resources &r, const Call &call, const ResetPasswordRequest &request) {
     const QString &password = acceptedPassword(request.password);
-    QJsonObject user =
-        linkedUser(r.store, request.email, request.token, AccountLinks::Kind::Reset);
+    QJsonObject user = linkedUser(r.store, request.email, request.token, AccountLinks::Kind::Reset);
     user.insert(QStringLiteral("password"), newPasswordHash(call, password));
     r.store.replace(usersTable, user);
     // Whoever held the old password is signed out everywhere.

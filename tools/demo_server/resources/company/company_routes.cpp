@@ -2,8 +2,8 @@
 // picture and certificate, and the pulls from an ERP.
 #include "resources/company/company_routes.h"
 
-#include "contract/company/company_api.h"
 #include "console_line.h"
+#include "contract/company/company_api.h"
 #include "contract/shared/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
@@ -218,7 +218,8 @@ void uploadSignature(const Resources &r, const Call &, const ElectronicSignature
         throw Refusal::badInput(QStringLiteral("The file is not a PKCS #12 certificate."));
     QJsonObject company = r.store.company();
     company.insert(QStringLiteral("electronicSignatureName"), name);
-    if (const auto &password = request.electronicSignaturePassword; password && !password->isEmpty())
+    if (const auto &password = request.electronicSignaturePassword;
+        password && !password->isEmpty())
         company.insert(QStringLiteral("electronicSignaturePassword"), *password);
     const auto &expiry = request.electronicSignatureExpDate;
     company.insert(QStringLiteral("electronicSignatureExpDate"),
