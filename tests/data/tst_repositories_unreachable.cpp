@@ -1,8 +1,8 @@
 #include "awaited.h"
 #include "server_session.h"
 
+#include "contract/parameters/parameter_model.h"
 #include "records/catalog/create_product_request.h"
-#include "records/parameters/parameter_model.h"
 #include "records/roles/role_routes_requests.h"
 #include "server/catalog/products_repository.h"
 #include "server/orders/orders_repository.h"

@@ -30,10 +30,6 @@
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/settings_family_state_model.h"
-#include "records/catalog/settings_taxes_state_model.h"
-#include "records/catalog/tax_model.h"
-#include "records/catalog/tax_requests.h"
-#include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
@@ -80,10 +76,7 @@
 #include "records/orders/order_tax_detail_model.h"
 #include "records/orders/orders_state_model.h"
 #include "records/orders/update_order_request.h"
-#include "records/parameters/parameter_model.h"
-#include "records/parameters/parameter_requests.h"
-#include "records/parameters/parameters_state_model.h"
-#include "records/parameters/settings_parameters_state_model.h"
+#include "records/parameters/migrate_parameter_request.h"
 #include "records/roles/app_role_model.h"
 #include "records/roles/app_route_model.h"
 #include "records/roles/role_routes_requests.h"
@@ -160,7 +153,6 @@ KELO_JSON_DECODERS(OrderTaxDetailModel);
 // pagination
 
 // parameters
-KELO_JSON_CODECS(ParameterModel);
 
 // prices range
 KELO_JSON_CODECS(PricesRangeModel);
@@ -195,17 +187,13 @@ KELO_JSON_ENCODERS(MigrateClientRequest);
 KELO_JSON_ENCODERS(MigrateFamilyRequest);
 KELO_JSON_ENCODERS(MigratePricesRequest);
 KELO_JSON_ENCODERS(MigrateProductRequest);
-KELO_JSON_ENCODERS(CreateParameterRequest);
 KELO_JSON_ENCODERS(MigrateParameterRequest);
-KELO_JSON_ENCODERS(UpdateParameterRequest);
 KELO_JSON_ENCODERS(DeletePricesListRequest);
 KELO_JSON_ENCODERS(PricesRangeRequest);
 KELO_JSON_ENCODERS(RegisterUserRequest);
 KELO_JSON_ENCODERS(ResetPasswordRequest);
 KELO_JSON_ENCODERS(CreateRoleRoutesRequest);
 KELO_JSON_ENCODERS(UpdateRoleRoutesRequest);
-KELO_JSON_ENCODERS(CreateTaxRequest);
-KELO_JSON_ENCODERS(UpdateTaxRequest);
 KELO_JSON_ENCODERS(CreateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateApiUrlRequest);
@@ -232,8 +220,6 @@ KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);
 KELO_JSON_ENCODERS(DeleteFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyProductsTaxesRequest);
-KELO_JSON_ENCODERS(DeleteParameterRequest);
-KELO_JSON_ENCODERS(DeleteTaxRequest);
 
 // roles
 KELO_JSON_CODECS(AppRoleModel);
@@ -257,21 +243,14 @@ KELO_JSON_DECODERS(KitchenStateModel);
 KELO_JSON_DECODERS(NewCreditNoteStateModel);
 KELO_JSON_DECODERS(NewInvoiceStateModel);
 KELO_JSON_DECODERS(OrdersStateModel);
-KELO_JSON_DECODERS(ParametersStateModel);
 KELO_JSON_DECODERS(PricesRangeStateModel);
 KELO_JSON_DECODERS(ProductsStateModel);
 KELO_JSON_DECODERS(RolesPermissionsStateModel);
 KELO_JSON_DECODERS(SettingsFamilyStateModel);
-KELO_JSON_DECODERS(SettingsParametersStateModel);
-KELO_JSON_DECODERS(SettingsTaxesStateModel);
-KELO_JSON_DECODERS(TaxesStateModel);
 KELO_JSON_DECODERS(TemplatesStateModel);
 KELO_JSON_DECODERS(UsersRolesStateModel);
 KELO_JSON_DECODERS(ViewCreditNoteStateModel);
 KELO_JSON_DECODERS(ViewInvoiceStateModel);
-
-// taxes
-KELO_JSON_CODECS(TaxModel);
 
 // templates
 KELO_JSON_CODECS(TemplateModel);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/catalog/tax_model.h"
+#include "contract/catalog/tax_model.h"
 #include "records/clients/client_model.h"
 #include "records/orders/line_list.h"
 #include "records/shared/calculations/running_figures.h"
