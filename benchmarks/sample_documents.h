@@ -2,8 +2,8 @@
 
 // The products of the benchmarks' sales documents, with their taxes.
 
+#include "contract/catalog/tax_model.h"
 #include "records/catalog/product_model.h"
-#include "records/catalog/tax_model.h"
 
 #include <QList>
 #include <QString>

@@ -2,10 +2,10 @@
 
 // The list pages the benchmarks decode, as the server sends them.
 
+#include "contract/parameters/parameter_model.h"
 #include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json.h"
 #include "records/catalog/product_model.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/parameters/parameter_requests.h"
-#include "records/parameters/parameters_state_model.h"
-#include "records/parameters/settings_parameters_state_model.h"
+#include "contract/parameters/parameter_requests.h"
+#include "contract/parameters/parameters_state_model.h"
+#include "contract/parameters/settings_parameters_state_model.h"
+#include "records/parameters/migrate_parameter_request.h"
 #include "server/parameters/parameters_repository.h"
 
 #include <QTest>

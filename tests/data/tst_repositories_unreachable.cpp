@@ -1,9 +1,9 @@
 #include "awaited.h"
 #include "server_session.h"
 
+#include "contract/parameters/parameter_model.h"
 #include "contract/roles/role_routes_requests.h"
 #include "records/catalog/create_product_request.h"
-#include "records/parameters/parameter_model.h"
 #include "server/catalog/products_repository.h"
 #include "server/orders/orders_repository.h"
 #include "server/parameters/parameters_repository.h"

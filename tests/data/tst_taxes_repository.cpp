@@ -1,9 +1,9 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/catalog/settings_taxes_state_model.h"
-#include "records/catalog/tax_requests.h"
-#include "records/catalog/taxes_state_model.h"
+#include "contract/catalog/settings_taxes_state_model.h"
+#include "contract/catalog/tax_requests.h"
+#include "contract/catalog/taxes_state_model.h"
 #include "server/catalog/taxes_repository.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
+#include "contract/catalog/tax_model.h"
 #include "contract/catalog/warehouse_model.h"
+#include "contract/parameters/parameter_model.h"
 #include "platform/json/json_record.h"
 #include "records/catalog/family_model.h"
 #include "records/catalog/family_tax_model.h"
 #include "records/catalog/product_dashboard_model.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_tax_model.h"
-#include "records/catalog/tax_model.h"
-#include "records/parameters/parameter_model.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

@@ -1,5 +1,7 @@
+#include "contract/catalog/tax_requests.h"
 #include "contract/catalog/warehouse_model.h"
 #include "contract/catalog/warehouse_requests.h"
+#include "contract/parameters/parameter_requests.h"
 #include "records/catalog/family_model.h"
 #include "records/catalog/family_requests.h"
 #include "records/catalog/migrate_family_request.h"
@@ -7,9 +9,8 @@
 #include "records/catalog/migrate_product_request.h"
 #include "records/catalog/prices_range_requests.h"
 #include "records/catalog/product_model.h"
-#include "records/catalog/tax_requests.h"
 #include "records/catalog/update_product_request.h"
-#include "records/parameters/parameter_requests.h"
+#include "records/parameters/migrate_parameter_request.h"
 
 #include "sample_records.h"
 

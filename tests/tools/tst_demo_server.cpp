@@ -8,12 +8,15 @@
 
 #include "contract/account/login_request.h"
 #include "contract/account/token_model.h"
+#include "contract/catalog/taxes_state_model.h"
 #include "contract/catalog/warehouse_requests.h"
 #include "contract/catalog/warehouses_state_model.h"
 #include "contract/clients/clients_state_model.h"
 #include "contract/clients/create_client_request.h"
 #include "contract/orders/create_order_request.h"
 #include "contract/orders/update_order_request.h"
+#include "contract/parameters/parameter_requests.h"
+#include "contract/parameters/parameters_state_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/sellers/seller_state_model.h"
 #include "contract/shared/identifier_requests.h"
@@ -25,7 +28,6 @@
 #include "records/catalog/prices_range_requests.h"
 #include "records/catalog/prices_range_state_model.h"
 #include "records/catalog/products_state_model.h"
-#include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "records/company/company_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
@@ -37,8 +39,6 @@
 #include "records/kitchen/update_kitchen_order_request.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/parameters/parameter_requests.h"
-#include "records/parameters/parameters_state_model.h"
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
 #include "records/templates/template_requests.h"
@@ -68,6 +68,8 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 QByteArray loginBody(const QString &user, const QString &password) {
@@ -346,6 +348,65 @@ private Q_SLOTS:
         QCOMPARE(stored(), std::nullopt);
     }
 
+    // A parameter is stored as it was sent and read back in its group.
+    void aParameterIsKeptAsSent() {
+        ParametersRepository parameters;
+        const CreateParameterRequest sent{.code = QStringLiteral("Z7"),
+                                          .name = QStringLiteral("Marca Ñ"),
+                                          .type = QStringLiteral("brand"),
+                                          .value = 2.5,
+                                          .valueStr = QStringLiteral("dos y medio")};
+        awaitTask(parameters.create(sent));
+        const auto stored = [&]() -> std::optional<ParameterModel> {
+            for (const ParameterModel &brand : awaitTask(parameters.all()).brand)
+                if (brand.code == sent.code)
+                    return brand;
+            return std::nullopt;
+        };
+        const std::optional<ParameterModel> created = stored();
+        QVERIFY(created);
+        QCOMPARE(std::tuple(created->name, created->type, created->value, created->valueStr),
+                 std::tuple(sent.name, sent.type, sent.value, sent.valueStr));
+        CreateParameterRequest edited = sent;
+        edited.value = std::nullopt;
+        edited.valueStr = std::nullopt;
+        awaitTask(parameters.update(UpdateParameterRequest{created->id, edited}));
+        QCOMPARE(std::pair(stored()->value, stored()->valueStr),
+                 std::pair(std::optional<double>(), std::optional<QString>()));
+        awaitTask(parameters.delete_(DeleteParameterRequest{created->id}));
+        QCOMPARE(stored(), std::nullopt);
+    }
+
+    // A tax is stored as it was sent and read back with its type.
+    void aTaxIsKeptAsSent() {
+        TaxesRepository taxes;
+        const CreateTaxRequest sent{.typeId = 3,
+                                    .value = 0.75,
+                                    .taxCode = 5,
+                                    .percentCode = 3072,
+                                    .taxOnTax = QStringLiteral("TaxOnTax"),
+                                    .useValue = true};
+        awaitTask(taxes.create(sent));
+        const auto stored = [&]() -> std::optional<TaxModel> {
+            for (const TaxModel &tax : awaitTask(taxes.all()).rows)
+                if (tax.percentCode == 3072)
+                    return tax;
+            return std::nullopt;
+        };
+        const std::optional<TaxModel> created = stored();
+        QVERIFY(created);
+        QCOMPARE(std::tuple(created->type.id, created->type.type, created->value, created->taxCode,
+                            created->taxOnTax, created->useValue),
+                 std::tuple(3, QStringLiteral("tax"), 0.75, 5, sent.taxOnTax, true));
+        CreateTaxRequest edited = sent;
+        edited.taxOnTax = QString();
+        edited.useValue = false;
+        awaitTask(taxes.update(UpdateTaxRequest{created->id, edited}));
+        QCOMPARE(std::pair(stored()->taxOnTax, stored()->useValue), std::pair(QString(), false));
+        awaitTask(taxes.delete_(DeleteTaxRequest{created->id}));
+        QCOMPARE(stored(), std::nullopt);
+    }
+
     void badInputGetsItsStatus_data() {
         QTest::addColumn<QByteArray>("verb");
         QTest::addColumn<QString>("path");
@@ -377,6 +438,30 @@ private Q_SLOTS:
             << QByteArray("POST") << "/taxes/create" << tax("3", "-1", "2") << in << 422;
         QTest::newRow("a tax code of six digits")
             << QByteArray("POST") << "/taxes/create" << tax("3", "12", "123456") << in << 422;
+        QTest::newRow("a tax without its code")
+            << QByteArray("POST") << "/taxes/create"
+            << QByteArray(R"({"typeId": 3, "value": 12, "taxOnTax": "", "useValue": false})") << in
+            << 422;
+        QTest::newRow("a tax code with decimals")
+            << QByteArray("POST") << "/taxes/create" << tax("3", "12", "2.5") << in << 422;
+        QTest::newRow("a tax value past the largest amount")
+            << QByteArray("POST") << "/taxes/create" << tax("3", "2e9", "2") << in << 422;
+        QTest::newRow("a percent code of six digits")
+            << QByteArray("POST") << "/taxes/create"
+            << QByteArray(R"({"typeId": 3, "value": 12, "taxCode": 2, "percentCode": 100000})")
+            << in << 422;
+        QTest::newRow("a tax on taxes of another kind")
+            << QByteArray("POST") << "/taxes/create"
+            << QByteArray(R"({"typeId": 3, "value": 12, "taxCode": 2, "taxOnTax": "Otro"})") << in
+            << 422;
+        QTest::newRow("a tax's unit flag that is no flag")
+            << QByteArray("POST") << "/taxes/create"
+            << QByteArray(R"({"typeId": 3, "value": 12, "taxCode": 2, "useValue": 1})") << in
+            << 422;
+        QTest::newRow("a tax of an unknown type")
+            << QByteArray("POST") << "/taxes/create" << tax("999", "12", "2") << in << 404;
+        QTest::newRow("an unknown tax deleted")
+            << QByteArray("POST") << "/taxes/delete" << QByteArray(R"({"id": 999})") << in << 404;
         QTest::newRow("a warehouse without a type")
             << QByteArray("POST") << "/warehouses/create"
             << QByteArray(R"({"code": "B9", "name": "Bodega", "type": " ", "state": true})") << in
@@ -413,6 +498,33 @@ private Q_SLOTS:
             << QByteArray("POST") << "/warehouses/update" << warehouse(R"("id": 999)") << in << 404;
         QTest::newRow("a warehouse deleted by a text") << QByteArray("POST") << "/warehouses/delete"
                                                        << QByteArray(R"({"id": "2"})") << in << 422;
+        const auto parameter = [](const QByteArray &fields) {
+            return R"({"code": "Z9", "name": "Rojo", "type": "brand", )" + fields + "}";
+        };
+        QTest::newRow("a parameter without its name")
+            << QByteArray("POST") << "/parameters/create"
+            << QByteArray(R"({"code": "Z9", "type": "brand"})") << in << 422;
+        QTest::newRow("a parameter code past its column")
+            << QByteArray("POST") << "/parameters/create"
+            << QByteArray(R"({"code": ")" + QByteArray(21, 'z') +
+                          R"(", "name": "Rojo", "type": "brand"})")
+            << in << 422;
+        QTest::newRow("a parameter type that is a number")
+            << QByteArray("POST") << "/parameters/create"
+            << QByteArray(R"({"code": "Z9", "name": "Rojo", "type": 3})") << in << 422;
+        QTest::newRow("a parameter value that is no number")
+            << QByteArray("POST") << "/parameters/create" << parameter(R"("value": "doce")") << in
+            << 422;
+        QTest::newRow("a parameter value past the largest amount")
+            << QByteArray("POST") << "/parameters/create" << parameter(R"("value": 2e9)") << in
+            << 422;
+        QTest::newRow("a parameter text value past its column")
+            << QByteArray("POST") << "/parameters/create"
+            << parameter(R"("valueStr": ")" + QByteArray(301, 'v') + R"(")") << in << 422;
+        QTest::newRow("an unknown parameter updated")
+            << QByteArray("POST") << "/parameters/update" << parameter(R"("id": 999)") << in << 404;
+        QTest::newRow("an unknown parameter deleted") << QByteArray("POST") << "/parameters/delete"
+                                                      << QByteArray(R"({"id": 999})") << in << 404;
         QTest::newRow("an unknown parameter type")
             << QByteArray("POST") << "/parameters/create"
             << QByteArray(R"({"code": "Z", "name": "Rojo", "type": "colour"})") << in << 422;

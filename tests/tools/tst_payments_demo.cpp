@@ -1,8 +1,8 @@
 #include "await_task.h"
 #include "demo_session.h"
 
+#include "contract/parameters/parameter_model.h"
 #include "records/invoices/payment_model.h"
-#include "records/parameters/parameter_model.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/network/repository_error.h"
 #include "server/parameters/parameters_repository.h"

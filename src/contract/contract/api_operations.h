@@ -2,6 +2,7 @@
 
 #include "contract/account/auth_api.h"
 #include "contract/api_operation.h"
+#include "contract/catalog/taxes_api.h"
 #include "contract/catalog/warehouses_api.h"
 #include "contract/clients/clients_api.h"
 #include "contract/company/company_api.h"
@@ -9,6 +10,7 @@
 #include "contract/drawer/drawer_api.h"
 #include "contract/invoices/invoices_api.h"
 #include "contract/orders/orders_api.h"
+#include "contract/parameters/parameters_api.h"
 #include "contract/roles/roles_api.h"
 #include "contract/sellers/sellers_api.h"
 #include "contract/users/users_api.h"
@@ -46,12 +48,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "migrate_clients_kelo_error"},
     {Get, "/products/KELOProducts", None, "", "", SignedIn, "/settings/company",
      "migrate_products_kelo_error"},
-    {Get, "/parameters", None, "", "ParametersStateModel", SignedIn, "", "get_parameters_error"},
-    {Get, "/parameters/search", ListQuery, "", "SettingsParametersStateModel", SignedIn,
-     "/settings/parameters", "get_parameter_error"},
-    {Get, "/parameters/Sellers", None, "", "QList<ParameterModel>", SignedIn, "", ""},
-    {Get, "/parameters/CreditCards", None, "", "QList<ParameterModel>", SignedIn, "", ""},
-    {Get, "/parameters/CheckOrderInvoiceNumber", None, "", "QString", SignedIn, "", ""},
     {Get, "/products", ListQuery, "", "ProductsStateModel", SignedIn,
      "/home/products /home/pricesrange /home/orders/create /home/orders/edit /home/invoices/create "
      "/home/creditnotes/create",
@@ -59,9 +55,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
     {Get, "/families", None, "", "FamiliesStateModel", SignedIn, "", "get_family_error"},
     {Get, "/families/search", ListQuery, "", "SettingsFamilyStateModel", SignedIn,
      "/settings/families", "get_family_error"},
-    {Get, "/taxes", None, "", "TaxesStateModel", SignedIn, "", "get_taxes_error"},
-    {Get, "/taxes/search", ListQuery, "", "SettingsTaxesStateModel", SignedIn, "/settings/taxes",
-     "get_tax_error"},
     {Post, "/PricesRange/GetProducts", Object, "PricesRangeRequest", "PricesRangeStateModel",
      SignedIn, "/home/pricesrange", "get_prices_range_error"},
     {Post, "/PricesRange/DeleteProductPrice", Object, "DeletePricesListRequest", "", SignedIn,
@@ -74,18 +67,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "Action/families/delete", "delete_family_error"},
     {Post, "/families/updateProducts", Object, "UpdateFamilyProductsTaxesRequest", "", SignedIn,
      "Action/families/productTaxes", "update_family_error"},
-    {Post, "/taxes/create", Object, "CreateTaxRequest", "", SignedIn, "Action/taxes/create",
-     "create_tax_error"},
-    {Post, "/taxes/update", Object, "UpdateTaxRequest", "", SignedIn, "Action/taxes/edit",
-     "update_tax_error"},
-    {Post, "/taxes/delete", Object, "DeleteTaxRequest", "", SignedIn, "Action/taxes/delete",
-     "delete_tax_error"},
-    {Post, "/parameters/create", Object, "CreateParameterRequest", "", SignedIn,
-     "Action/parameters/create", "create_parameter_error"},
-    {Post, "/parameters/update", Object, "UpdateParameterRequest", "", SignedIn,
-     "Action/parameters/edit", "update_parameter_error"},
-    {Post, "/parameters/delete", Object, "DeleteParameterRequest", "", SignedIn,
-     "Action/parameters/delete", "delete_parameter_error"},
     {Post, "/products/create", Object, "CreateProductRequest", "", SignedIn,
      "Action/products/create", "create_product_error"},
     {Post, "/products/update", Object, "UpdateProductRequest", "", SignedIn, "Action/products/edit",
@@ -183,11 +164,11 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
-inline constexpr auto operations =
-    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations,
-           WarehousesApi::operations, ClientsApi::operations, RolesApi::operations,
-           UsersApi::operations, CompanyApi::operations, AuthApi::operations, OrdersApi::operations,
-           InvoicesApi::operations, CreditNotesApi::operations);
+inline constexpr auto operations = joined(
+    rowsOf(untyped), SellersApi::operations, DrawerApi::operations, WarehousesApi::operations,
+    ClientsApi::operations, RolesApi::operations, UsersApi::operations, CompanyApi::operations,
+    AuthApi::operations, OrdersApi::operations, InvoicesApi::operations, CreditNotesApi::operations,
+    ParametersApi::operations, TaxesApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

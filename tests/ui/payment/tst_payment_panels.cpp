@@ -1,7 +1,7 @@
+#include "contract/parameters/parameter_model.h"
 #include "domain/payments/payment_kind.h"
 #include "platform/localization/localization.h"
 #include "records/invoices/payment_model.h"
-#include "records/parameters/parameter_model.h"
 #include "server/network/network_access.h"
 #include "ui/payments/due_label.h"
 #include "ui/payments/payment_history.h"

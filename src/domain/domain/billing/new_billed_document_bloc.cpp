@@ -1,5 +1,6 @@
 #include "domain/billing/new_billed_document_bloc.h"
 
+#include "contract/parameters/parameter_model.h"
 #include "domain/order_editor/order_document.h"
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
@@ -7,7 +8,6 @@
 #include "records/credit_notes/credit_note_kind.h"
 #include "records/invoices/invoice_kind.h"
 #include "records/invoices/payment_model.h"
-#include "records/parameters/parameter_model.h"
 #include "server/network/repository_error.h"
 #include "server/parameters/parameters_repository_interface.h"
 #include "server/vault/database_service.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/tax_requests.h"
 #include "domain/shared/list/settings_list_bloc.h"
 #include "domain/shared/list/settings_tab.h"
-#include "records/catalog/tax_requests.h"
 #include "server/catalog/taxes_repository_interface.h"
 
 // The taxes settings tab: one page of taxes and every change to tax records.

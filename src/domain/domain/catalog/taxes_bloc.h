@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/taxes_state_model.h"
 #include "domain/shared/list/choices_bloc.h"
-#include "records/catalog/taxes_state_model.h"
 #include "server/catalog/taxes_repository_interface.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "domain/order_editor/order_editor.h"
 #include "records/invoices/payment_model.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QByteArray>
 #include <QList>

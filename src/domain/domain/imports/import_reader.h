@@ -6,7 +6,7 @@
 #include "records/catalog/migrate_prices_request.h"
 #include "records/catalog/migrate_product_request.h"
 #include "records/clients/migrate_client_request.h"
-#include "records/parameters/parameter_requests.h"
+#include "records/parameters/migrate_parameter_request.h"
 
 #include <QByteArray>
 #include <QList>

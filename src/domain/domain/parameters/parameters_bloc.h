@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/parameters/parameters_state_model.h"
 #include "domain/shared/list/choices_bloc.h"
-#include "records/parameters/parameters_state_model.h"
 #include "server/parameters/parameters_repository_interface.h"
 
 #include <memory>

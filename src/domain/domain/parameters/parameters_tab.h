@@ -1,9 +1,10 @@
 #pragma once
 
+#include "contract/parameters/parameter_requests.h"
 #include "domain/imports/import_rows_event.h"
 #include "domain/shared/list/settings_list_bloc.h"
 #include "domain/shared/list/settings_tab.h"
-#include "records/parameters/parameter_requests.h"
+#include "records/parameters/migrate_parameter_request.h"
 #include "server/parameters/parameters_repository_interface.h"
 
 // The parameters settings tab: one page of parameters and every change to

@@ -1,7 +1,7 @@
 #include "domain/sellers/seller_labels.h"
 
+#include "contract/parameters/parameter_model.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "records/parameters/parameter_model.h"
 #include "server/network/repository_error.h"
 #include "server/parameters/parameters_repository_interface.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/tax_model.h"
 #include "platform/json/boxed.h"
 #include "platform/json/json_fwd.h"
-#include "records/catalog/tax_model.h"
 
 class FamilyModel;
 

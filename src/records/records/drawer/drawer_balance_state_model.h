@@ -1,12 +1,12 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "contract/shared/pagination_metadata_model.h"
 #include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
 #include "records/drawer/drawer_balance_payments_model.h"
 #include "records/drawer/drawer_balance_user.h"
 #include "records/invoices/invoice_header_model.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "platform/json/json_fwd.h"
 #include "records/catalog/family_model.h"
 #include "records/orders/order_header_model.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QList>
 #include <QString>

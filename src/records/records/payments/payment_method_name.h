@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "records/invoices/payment_model.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QList>
 #include <QString>

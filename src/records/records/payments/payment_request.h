@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/new_invoice_state_model.h"
-#include "records/parameters/parameter_model.h"
 #include "records/payments/payment_figures.h"
 
 #include <QString>

@@ -22,10 +22,6 @@
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/settings_family_state_model.h"
-#include "records/catalog/settings_taxes_state_model.h"
-#include "records/catalog/tax_model.h"
-#include "records/catalog/tax_requests.h"
-#include "records/catalog/taxes_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "records/clients/migrate_client_request.h"
 #include "records/company/company.h"
@@ -65,10 +61,7 @@
 #include "records/orders/order_product_model.h"
 #include "records/orders/order_tax_detail_model.h"
 #include "records/orders/orders_state_model.h"
-#include "records/parameters/parameter_model.h"
-#include "records/parameters/parameter_requests.h"
-#include "records/parameters/parameters_state_model.h"
-#include "records/parameters/settings_parameters_state_model.h"
+#include "records/parameters/migrate_parameter_request.h"
 #include "records/roles/user_role_model.h"
 #include "records/roles/users_roles_state_model.h"
 #include "records/statistics/dashboard_state_model.h"
@@ -133,7 +126,6 @@ KELO_JSON_DECODERS(OrderTaxDetailModel);
 // pagination
 
 // parameters
-KELO_JSON_CODECS(ParameterModel);
 
 // prices range
 KELO_JSON_CODECS(PricesRangeModel);
@@ -161,13 +153,9 @@ KELO_JSON_ENCODERS(MigrateClientRequest);
 KELO_JSON_ENCODERS(MigrateFamilyRequest);
 KELO_JSON_ENCODERS(MigratePricesRequest);
 KELO_JSON_ENCODERS(MigrateProductRequest);
-KELO_JSON_ENCODERS(CreateParameterRequest);
 KELO_JSON_ENCODERS(MigrateParameterRequest);
-KELO_JSON_ENCODERS(UpdateParameterRequest);
 KELO_JSON_ENCODERS(DeletePricesListRequest);
 KELO_JSON_ENCODERS(PricesRangeRequest);
-KELO_JSON_ENCODERS(CreateTaxRequest);
-KELO_JSON_ENCODERS(UpdateTaxRequest);
 KELO_JSON_ENCODERS(CreateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
@@ -179,8 +167,6 @@ KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);
 KELO_JSON_ENCODERS(DeleteFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyProductsTaxesRequest);
-KELO_JSON_ENCODERS(DeleteParameterRequest);
-KELO_JSON_ENCODERS(DeleteTaxRequest);
 
 // roles
 KELO_JSON_CODECS(UserRoleModel);
@@ -200,20 +186,13 @@ KELO_JSON_DECODERS(KitchenStateModel);
 KELO_JSON_DECODERS(NewCreditNoteStateModel);
 KELO_JSON_DECODERS(NewInvoiceStateModel);
 KELO_JSON_DECODERS(OrdersStateModel);
-KELO_JSON_DECODERS(ParametersStateModel);
 KELO_JSON_DECODERS(PricesRangeStateModel);
 KELO_JSON_DECODERS(ProductsStateModel);
 KELO_JSON_DECODERS(SettingsFamilyStateModel);
-KELO_JSON_DECODERS(SettingsParametersStateModel);
-KELO_JSON_DECODERS(SettingsTaxesStateModel);
-KELO_JSON_DECODERS(TaxesStateModel);
 KELO_JSON_DECODERS(TemplatesStateModel);
 KELO_JSON_DECODERS(UsersRolesStateModel);
 KELO_JSON_DECODERS(ViewCreditNoteStateModel);
 KELO_JSON_DECODERS(ViewInvoiceStateModel);
-
-// taxes
-KELO_JSON_CODECS(TaxModel);
 
 // templates
 KELO_JSON_CODECS(TemplateModel);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/catalog/settings_taxes_state_model.h"
+#include "contract/catalog/tax_requests.h"
+#include "contract/catalog/taxes_state_model.h"
 #include "contract/shared/identifier_requests.h"
-#include "records/catalog/settings_taxes_state_model.h"
-#include "records/catalog/tax_requests.h"
-#include "records/catalog/taxes_state_model.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QCoroTask>

@@ -1,6 +1,7 @@
 #include "server/orders/orders_repository.h"
 
 #include "contract/orders/orders_api.h"
+#include "contract/parameters/parameters_api.h"
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
 #include "server/network/api_call.h"
@@ -45,6 +46,6 @@ QCoro::Task<> OrdersRepository::sendAllToERP() {
 
 // Its callers show the answer, or the failure, as it stands.
 QCoro::Task<QString> OrdersRepository::checkOrderInvoiceNumber() {
-    return RequestPipeline::run<QString>(
-        RequestPipeline::withServerWords(apiCall(api("GET /parameters/CheckOrderInvoiceNumber"))));
+    return RequestPipeline::run(
+        apiCall(ParametersApi::checkOrderInvoiceNumber, RequestPipeline::withServerWords({})));
 }

@@ -1,17 +1,14 @@
 #include "server/parameters/parameters_repository.h"
 
-#include "records/parameters/parameter_requests.h"
-#include "records/parameters/parameters_state_model.h"
-#include "records/parameters/settings_parameters_state_model.h"
+#include "records/parameters/migrate_parameter_request.h"
 #include "server/network/api_call.h"
 #include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
-template class SettingsListRequests<ParametersRepositoryInterface>;
+template class SettingsListRequests<ParametersRepositoryInterface, ParametersApi>;
 
 ParametersRepository::ParametersRepository()
-    : SettingsListRequests(SettingsListRoutes::under("/parameters"),
-                           {{406, "This_parameter_already_exists"}}) {
+    : SettingsListRequests({}, {{406, "This_parameter_already_exists"}}) {
 }
 
 QCoro::Task<>
@@ -23,11 +20,11 @@ ParametersRepository::migrateParameters(const QList<MigrateParameterRequest> &pa
 
 // These two reads have no key of their own.
 QCoro::Task<QList<ParameterModel>> ParametersRepository::checkSellers() {
-    return RequestPipeline::run<QList<ParameterModel>>(
-        RequestPipeline::withServerWords(apiCall(api("GET /parameters/Sellers"))));
+    return RequestPipeline::run(
+        apiCall(ParametersApi::sellers, RequestPipeline::withServerWords({})));
 }
 
 QCoro::Task<QList<ParameterModel>> ParametersRepository::getCreditcards() {
-    return RequestPipeline::run<QList<ParameterModel>>(
-        RequestPipeline::withServerWords(apiCall(api("GET /parameters/CreditCards"))));
+    return RequestPipeline::run(
+        apiCall(ParametersApi::creditCards, RequestPipeline::withServerWords({})));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "contract/parameters/parameter_requests.h"
+#include "contract/parameters/settings_parameters_state_model.h"
 #include "contract/shared/identifier_requests.h"
 #include "records/imports/import_watch.h"
-#include "records/parameters/parameter_requests.h"
-#include "records/parameters/settings_parameters_state_model.h"
+#include "records/parameters/migrate_parameter_request.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/catalog/tax_model.h"
+#include "contract/catalog/tax_model.h"
 
 #include <QList>
 #include <QWidget>

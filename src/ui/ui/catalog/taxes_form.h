@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/tax_model.h"
+#include "contract/parameters/parameter_model.h"
 #include "domain/catalog/settings_taxes_bloc.h"
-#include "records/catalog/tax_model.h"
-#include "records/parameters/parameter_model.h"
 #include "ui/shared/lists/record_form.h"
 
 #include <QList>

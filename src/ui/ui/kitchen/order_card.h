@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "domain/kitchen/held_delivery.h"
 #include "records/orders/order_header_model.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QFrame>
 #include <QHash>

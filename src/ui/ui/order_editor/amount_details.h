@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/tax_model.h"
 #include "contract/clients/client_model.h"
-#include "records/catalog/tax_model.h"
 #include "records/orders/line_list.h"
 #include "records/shared/calculations/running_figures.h"
 

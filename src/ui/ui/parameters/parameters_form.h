@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/parameters/parameter_model.h"
+#include "contract/parameters/parameter_model.h"
 #include "ui/shared/lists/record_form.h"
 
 #include <QStringList>

@@ -38,49 +38,6 @@ QJsonArray taxIdsOf(const Store &store, const Fields &body) {
     return ids;
 }
 
-// A tax's type: a parameter of type "tax".
-qint64 taxType(const Store &store, const Fields &body) {
-    const qint64 typeId = body.integer("typeId");
-    if (typeId == 0)
-        throw Refusal::badInput(QStringLiteral("A tax needs its type (\"typeId\")."));
-    const StoredRow type = store.row(QStringLiteral("parameters"), typeId);
-    if (type.text("type") != QLatin1String("tax"))
-        throw Refusal::badInput(
-            QStringLiteral("Parameter %1 is not a tax type.").arg(QString::number(typeId)));
-    return typeId;
-}
-
-// A code of a tax: a whole number of at most five digits.
-qint64 taxCode(const Fields &body, const char *key) {
-    const qint64 code = body.integer(key);
-    if (code < 0 || code > Limits::maxTaxCode)
-        throw Refusal::badInput(QStringLiteral("\"%1\" must be a whole number from 0 to %2.")
-                                    .arg(QLatin1String(key), QString::number(Limits::maxTaxCode)));
-    return code;
-}
-
-// The parameter types the client knows.
-const QStringList parameterTypes{QStringLiteral("good"),        QStringLiteral("tax"),
-                                 QStringLiteral("brand"),       QStringLiteral("unit_measurement"),
-                                 QStringLiteral("seller_1"),    QStringLiteral("seller_2"),
-                                 QStringLiteral("credit_card"), QStringLiteral("product_scale")};
-
-// A parameter's type; a company has at most one "seller_1" and one "seller_2",
-// also when an update changes a parameter's type.
-QString parameterType(const Store &store, const Fields &body, qint64 id) {
-    const QString type = body.filledText("type");
-    if (!parameterTypes.contains(type))
-        throw Refusal::badInput(QStringLiteral("\"%1\" is not a parameter type.").arg(type));
-    if (type.startsWith(QLatin1String("seller_"))) {
-        for (const StoredRow other : store.rows(QStringLiteral("parameters"))) {
-            if (other.text("type") == type && other.id() != id)
-                throw Refusal(406,
-                              QStringLiteral("The company has a %1 parameter already.").arg(type));
-        }
-    }
-    return type;
-}
-
 QString shortCode(const Fields &body) {
     return body.filledText("code", Limits::Length::shortCode);
 }
@@ -138,57 +95,6 @@ const UntypedTableEditing familiesEditing{
             return usedBy(store, {{"products", "familyId"}}, id, QStringLiteral("The family"));
         },
     .inUseStatus = 406,
-};
-
-const UntypedTableEditing taxesEditing{
-    .table = QStringLiteral("taxes"),
-    .row =
-        [](const Store &store, const Fields &body, qint64 id) {
-            const QString taxOnTax = body.optionalText("taxOnTax").value_or(QString());
-            if (!taxOnTax.isEmpty() && taxOnTax != QLatin1String("TaxOnTax"))
-                throw Refusal::badInput(QStringLiteral("\"taxOnTax\" is \"TaxOnTax\" or empty."));
-            return QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("typeId"), taxType(store, body)},
-                {QStringLiteral("value"), body.number("value", 0, Limits::maxAmount)},
-                {QStringLiteral("taxCode"), taxCode(body, "taxCode")},
-                {QStringLiteral("percentCode"), body.has("percentCode")
-                                                    ? QJsonValue(taxCode(body, "percentCode"))
-                                                    : QJsonValue::Null},
-                {QStringLiteral("taxOnTax"), taxOnTax},
-                {QStringLiteral("useValue"), body.flag("useValue", false)},
-            };
-        },
-    .uniqueKeys = {}, // two taxes may be alike
-    .inUse =
-        [](const Store &store, qint64 id) {
-            return usedBy(store, {{"products", "taxIds"}, {"families", "taxIds"}}, id,
-                          QStringLiteral("The tax"));
-        },
-};
-
-const UntypedTableEditing parametersEditing{
-    .table = QStringLiteral("parameters"),
-    .row =
-        [](const Store &store, const Fields &body, qint64 id) {
-            return QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("code"), shortCode(body)},
-                {QStringLiteral("name"), name(body)},
-                {QStringLiteral("type"), parameterType(store, body, id)},
-                {QStringLiteral("value"), Records::orNull(body.optionalNumber("value"))},
-                {QStringLiteral("valueStr"), Records::orNull(body.optionalText("valueStr"))}};
-        },
-    .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
-    .inUse =
-        [](const Store &store, qint64 id) {
-            return usedBy(store,
-                          {{"products", "brandId"},
-                           {"products", "unitMeasurementId"},
-                           {"products", "goodTypeId"},
-                           {"taxes", "typeId"}},
-                          id, QStringLiteral("The parameter"));
-        },
 };
 
 const UntypedTableEditing productsEditing{

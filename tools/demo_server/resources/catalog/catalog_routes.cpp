@@ -211,15 +211,6 @@ Reply searchFamilies(const Resources &r, const Call &call) {
                         {QStringLiteral("code"), QStringLiteral("name")}, &Records::family);
 }
 
-Reply taxes(const Resources &r, const Call &) {
-    return wholeList(r.store, QStringLiteral("taxes"), &Records::tax);
-}
-
-Reply searchTaxes(const Resources &r, const Call &call) {
-    return searchedList(r.store, QStringLiteral("taxes"), call,
-                        {QStringLiteral("type"), QStringLiteral("value")}, &Records::tax);
-}
-
 // The price-range page searches by the product's code or name.
 Reply priceRanges(const Resources &r, const Call &call) {
     const QString text = call.fields().optionalText("query").value_or(QString());
@@ -248,8 +239,6 @@ void addCatalogRoutes(Routes &routes) {
     routes.add(api("GET /products"), catalog::products);
     routes.add(api("GET /families"), catalog::families);
     routes.add(api("GET /families/search"), catalog::searchFamilies);
-    routes.add(api("GET /taxes"), catalog::taxes);
-    routes.add(api("GET /taxes/search"), catalog::searchTaxes);
     routes.add(api("POST /PricesRange/GetProducts"), catalog::priceRanges);
     routes.add(api("POST /PricesRange/DeleteProductPrice"), catalog::deletePriceRanges);
     routes.add(api("POST /families/create"),
@@ -259,15 +248,6 @@ void addCatalogRoutes(Routes &routes) {
     routes.add(api("POST /families/delete"),
                of(catalog::familiesEditing, &UntypedTableEditing::remove));
     routes.add(api("POST /families/updateProducts"), catalog::familyTaxesToProducts);
-    routes.add(api("POST /taxes/create"), of(catalog::taxesEditing, &UntypedTableEditing::create));
-    routes.add(api("POST /taxes/update"), of(catalog::taxesEditing, &UntypedTableEditing::update));
-    routes.add(api("POST /taxes/delete"), of(catalog::taxesEditing, &UntypedTableEditing::remove));
-    routes.add(api("POST /parameters/create"),
-               of(catalog::parametersEditing, &UntypedTableEditing::create));
-    routes.add(api("POST /parameters/update"),
-               of(catalog::parametersEditing, &UntypedTableEditing::update));
-    routes.add(api("POST /parameters/delete"),
-               of(catalog::parametersEditing, &UntypedTableEditing::remove));
     routes.add(api("POST /products/create"),
                of(catalog::productsEditing, &UntypedTableEditing::create));
     routes.add(api("POST /products/update"),

@@ -20,14 +20,10 @@ std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> use
 Reply products(const Resources &r, const Call &call);
 Reply families(const Resources &r, const Call &call);
 Reply searchFamilies(const Resources &r, const Call &call);
-Reply taxes(const Resources &r, const Call &call);
-Reply searchTaxes(const Resources &r, const Call &call);
 Reply priceRanges(const Resources &r, const Call &call);
 Reply deletePriceRanges(const Resources &r, const Call &call);
 Reply familyTaxesToProducts(const Resources &r, const Call &call);
 extern const UntypedTableEditing familiesEditing;
-extern const UntypedTableEditing taxesEditing;
-extern const UntypedTableEditing parametersEditing;
 extern const UntypedTableEditing productsEditing;
 Reply productPicture(const Resources &r, const Call &call);
 

@@ -1,91 +1,127 @@
 // The company's parameters (brands, units, goods, tax types, seller labels,
-// credit cards...) as the pickers and the parameters page read them, and the
-// check that the user may take orders.
+// credit cards...) as the pickers and the parameters page read them, their
+// editing, and the check that the user may take orders.
 #include "resources/parameters/parameters_routes.h"
 
+#include "contract/parameters/parameters_api.h"
 #include "http/refusal.h"
+#include "resources/catalog/catalog_routes.h"
 #include "resources/shared/list_page.h"
-#include "resources/shared/records.h"
+#include "resources/shared/table_editing.h"
+#include "store/rows/parameter_row.h"
 #include "store/rows/user_row.h"
 #include "store/store.h"
-
-#include <QJsonArray>
 
 namespace {
 const QString parametersTable = QStringLiteral("parameters");
 
-QJsonArray parametersOfType(const Store &store, const QString &type) {
-    const Records records(store);
-    QJsonArray list;
-    for (const StoredRow parameter : store.rows(parametersTable)) {
-        if (parameter.text("type") == type)
-            list.append(records.parameter(parameter));
+int companyIdOf(const Store &store) {
+    return int(StoredRow(store.company()).id());
+}
+
+QList<ParameterModel> parametersOfType(const Store &store, const QString &type) {
+    const int companyId = companyIdOf(store);
+    QList<ParameterModel> list;
+    for (const ParameterRow parameter : store.rows(parametersTable)) {
+        if (parameter.type() == type)
+            list.append(parameter.model(companyId));
     }
     return list;
 }
-} // namespace
 
-namespace parameters {
-
-Reply all(const Resources &r, const Call &) {
-    const Records records(r.store);
-    return Reply::json(QJsonObject{
-        {QStringLiteral("families"), records.all(QStringLiteral("families"),
-                                                 [&](const QJsonObject &row) {
-                                                     return records.asParameter(
-                                                         row, QStringLiteral("family"));
-                                                 })},
-        {QStringLiteral("goods"), parametersOfType(r.store, QStringLiteral("good"))},
-        {QStringLiteral("warehouses"), records.all(QStringLiteral("warehouses"),
-                                                   [&](const QJsonObject &row) {
-                                                       return records.asParameter(
-                                                           row, QStringLiteral("warehouse"));
-                                                   })},
-        {QStringLiteral("tax"), parametersOfType(r.store, QStringLiteral("tax"))},
-        {QStringLiteral("brand"), parametersOfType(r.store, QStringLiteral("brand"))},
-        {QStringLiteral("unitMeasurement"),
-         parametersOfType(r.store, QStringLiteral("unit_measurement"))},
+// The rows of `table` offered as parameters of the type `type`.
+QList<ParameterModel> offered(const Store &store, const QString &table, const QString &type) {
+    const int companyId = companyIdOf(store);
+    return ListPage::built(store.rows(table), [&](const QJsonObject &row) {
+        return ParameterRow(row).modelAs(companyId, type);
     });
 }
 
-Reply search(const Resources &r, const Call &call) {
-    const Records records(r.store);
-    const auto rows = ListPage::built(r.store.rows(parametersTable), [&](const QJsonObject &row) {
-        return records.parameter(row);
-    });
-    return Reply::json(
-        ListPage::answer(QStringLiteral("parameters"), rows, PageQuery::read(call.query()),
-                         QStringLiteral("/api/v1/parameters/search"),
-                         {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")}));
+ParametersStateModel all(const Resources &r, const Call &) {
+    return {
+        .families = offered(r.store, QStringLiteral("families"), QStringLiteral("family")),
+        .goods = parametersOfType(r.store, QStringLiteral("good")),
+        .warehouses = offered(r.store, QStringLiteral("warehouses"), QStringLiteral("warehouse")),
+        .tax = parametersOfType(r.store, QStringLiteral("tax")),
+        .brand = parametersOfType(r.store, QStringLiteral("brand")),
+        .unitMeasurement = parametersOfType(r.store, QStringLiteral("unit_measurement")),
+    };
+}
+
+SettingsParametersStateModel search(const Resources &r, const Call &, const PageQuery &query) {
+    const int companyId = companyIdOf(r.store);
+    return ListPage::answer<SettingsParametersStateModel>(
+        ListPage::built(r.store.rows(parametersTable),
+                        [&](const QJsonObject &row) { return ParameterRow(row).model(companyId); }),
+        query, QStringLiteral("/api/v1/parameters/search"),
+        {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")});
 }
 
 // The labels of the two seller pickers.
-Reply sellerLabels(const Resources &r, const Call &) {
-    QJsonArray labels = parametersOfType(r.store, QStringLiteral("seller_1"));
-    for (const QJsonValue &label : parametersOfType(r.store, QStringLiteral("seller_2")))
-        labels.append(label);
-    return Reply::json(labels);
+QList<ParameterModel> sellerLabels(const Resources &r, const Call &) {
+    return parametersOfType(r.store, QStringLiteral("seller_1")) +
+           parametersOfType(r.store, QStringLiteral("seller_2"));
 }
 
-Reply creditCards(const Resources &r, const Call &) {
-    return Reply::json(parametersOfType(r.store, QStringLiteral("credit_card")));
+QList<ParameterModel> creditCards(const Resources &r, const Call &) {
+    return parametersOfType(r.store, QStringLiteral("credit_card"));
 }
 
 // "OK" when the user may take orders: the user needs an order number.
-Reply checkOrderNumber(const Resources &r, const Call &call) {
+QString checkOrderNumber(const Resources &r, const Call &call) {
     const auto user = r.store.findUser(call.userId());
     if (!user || UserRow(*user).orderNumber().isEmpty())
         throw Refusal(406, QStringLiteral("Your user has no order numbering; an administrator "
                                           "sets it in the user settings."));
-    return Reply::json(QStringLiteral("OK"));
+    return QStringLiteral("OK");
 }
 
-} // namespace parameters
+// The parameter types the client knows.
+const QStringList parameterTypes{QStringLiteral("good"),        QStringLiteral("tax"),
+                                 QStringLiteral("brand"),       QStringLiteral("unit_measurement"),
+                                 QStringLiteral("seller_1"),    QStringLiteral("seller_2"),
+                                 QStringLiteral("credit_card"), QStringLiteral("product_scale")};
+
+// A parameter's type is one of those; a company has at most one "seller_1"
+// and one "seller_2", also when an update changes a parameter's type.
+void checkType(const Store &store, const QString &type, qint64 id) {
+    if (!parameterTypes.contains(type))
+        throw Refusal::badInput(QStringLiteral("\"%1\" is not a parameter type.").arg(type));
+    if (type.startsWith(QLatin1String("seller_"))) {
+        for (const ParameterRow other : store.rows(parametersTable)) {
+            if (other.type() == type && other.id() != id)
+                throw Refusal(406,
+                              QStringLiteral("The company has a %1 parameter already.").arg(type));
+        }
+    }
+}
+
+const TableEditing<ParametersApi> editing{
+    {
+        .table = parametersTable,
+        .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
+        .inUse =
+            [](const Store &store, qint64 id) {
+                return catalog::usedBy(store,
+                                       {{"products", "brandId"},
+                                        {"products", "unitMeasurementId"},
+                                        {"products", "goodTypeId"},
+                                        {"taxes", "typeId"}},
+                                       id, QStringLiteral("The parameter"));
+            },
+    },
+    [](const Store &store, const CreateParameterRequest &parameter, qint64 id) {
+        checkType(store, parameter.type, id);
+        return ParameterRow::of(id, parameter);
+    },
+};
+} // namespace
 
 void addParametersRoutes(Routes &routes) {
-    routes.add(api("GET /parameters"), parameters::all);
-    routes.add(api("GET /parameters/search"), parameters::search);
-    routes.add(api("GET /parameters/Sellers"), parameters::sellerLabels);
-    routes.add(api("GET /parameters/CreditCards"), parameters::creditCards);
-    routes.add(api("GET /parameters/CheckOrderInvoiceNumber"), parameters::checkOrderNumber);
+    routes.add(ParametersApi::all, all);
+    routes.add(ParametersApi::search, search);
+    routes.add(ParametersApi::sellers, sellerLabels);
+    routes.add(ParametersApi::creditCards, creditCards);
+    routes.add(ParametersApi::checkOrderInvoiceNumber, checkOrderNumber);
+    editing.addTo(routes);
 }

@@ -1,7 +1,9 @@
 #include "resources/shared/records.h"
 
 #include "store/rows/client_row.h"
+#include "store/rows/parameter_row.h"
 #include "store/rows/seller_row.h"
+#include "store/rows/tax_row.h"
 #include "store/rows/warehouse_row.h"
 
 #include <cmath>
@@ -106,23 +108,7 @@ QJsonObject Records::addressed(QJsonObject record, const QString &origin) {
 }
 
 QJsonObject Records::parameter(const StoredRow &stored) const {
-    return {
-        {QStringLiteral("id"), integer(stored.value("id"))},
-        {QStringLiteral("companyId"), companyId()},
-        {QStringLiteral("code"), stored.text("code")},
-        {QStringLiteral("name"), stored.text("name")},
-        {QStringLiteral("type"), stored.text("type")},
-        {QStringLiteral("value"), real(stored.value("value"))},
-        {QStringLiteral("valueStr"), textOrNull(stored.value("valueStr"))},
-    };
-}
-
-QJsonObject Records::asParameter(const StoredRow &stored, const QString &type) const {
-    QJsonObject parameter = stored.json();
-    parameter.insert(QStringLiteral("type"), type);
-    parameter.remove(QStringLiteral("value"));
-    parameter.remove(QStringLiteral("valueStr"));
-    return this->parameter(parameter);
+    return written(ParameterRow(stored.json()).model(int(companyId().toInteger())));
 }
 
 QJsonValue Records::parameterOrNull(const QJsonValue &id) const {
@@ -132,16 +118,15 @@ QJsonValue Records::parameterOrNull(const QJsonValue &id) const {
                  [this](const StoredRow &stored) { return parameter(stored); });
 }
 
+TaxModel Records::taxModel(const StoredRow &stored) const {
+    const std::optional<QJsonObject> type =
+        found(QStringLiteral("parameters"), stored.integer("typeId"));
+    return TaxRow(stored.json())
+        .model(type ? ParameterRow(*type).model(int(companyId().toInteger())) : ParameterModel());
+}
+
 QJsonObject Records::tax(const StoredRow &stored) const {
-    return {
-        {QStringLiteral("id"), integer(stored.value("id"))},
-        {QStringLiteral("type"), parameterOrNull(stored.value("typeId"))},
-        {QStringLiteral("value"), real(stored.value("value"))},
-        {QStringLiteral("taxCode"), integer(stored.value("taxCode"))},
-        {QStringLiteral("percentCode"), integer(stored.value("percentCode"))},
-        {QStringLiteral("taxOnTax"), stored.text("taxOnTax")},
-        {QStringLiteral("useValue"), stored.flag("useValue")},
-    };
+    return written(taxModel(stored));
 }
 
 QJsonObject Records::warehouse(const StoredRow &stored) const {

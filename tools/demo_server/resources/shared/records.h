@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/catalog/tax_model.h"
 #include "contract/clients/client_model.h"
 #include "platform/json/json_record.h"
 #include "store/rows/product_row.h"
@@ -49,9 +50,8 @@ public:
     // names one of this server's pictures ("/..."), which are served from `origin`.
     static QJsonObject addressed(QJsonObject record, const QString &origin);
     QJsonObject parameter(const StoredRow &stored) const;
-    // A family or warehouse in the parameter form of the product form's pickers.
-    QJsonObject asParameter(const StoredRow &stored, const QString &type) const;
     QJsonObject tax(const StoredRow &stored) const;
+    TaxModel taxModel(const StoredRow &stored) const;
     QJsonObject warehouse(const StoredRow &stored) const;
     QJsonObject family(const StoredRow &stored) const;
     QJsonObject product(const ProductRow &stored) const;

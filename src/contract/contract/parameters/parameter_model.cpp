@@ -1,4 +1,4 @@
-#include "records/parameters/parameter_model.h"
+#include "contract/parameters/parameter_model.h"
 
 #include "platform/json/json_fields.h"
 
@@ -14,7 +14,7 @@ const JsonFields fields{
 };
 } // namespace
 
-#include "records/parameters/parameter_model.h"
+#include "contract/parameters/parameter_model.h"
 
 ParameterModel ParameterModel::fromJson(const JsonReader &json) {
     return fields.read(json);

@@ -1,4 +1,4 @@
-#include "records/catalog/tax_model.h"
+#include "contract/catalog/tax_model.h"
 
 #include "platform/json/json_fields.h"
 

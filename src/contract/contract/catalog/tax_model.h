@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/parameters/parameter_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/parameters/parameter_model.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/json/json_record.h"
-#include "records/parameters/parameter_model.h"
+#include "contract/parameters/parameter_model.h"
+#include "platform/json/json_fwd.h"
 
 #include <QList>
 
@@ -19,14 +19,8 @@ public:
     static ParametersStateModel empty() { return {}; }
 
     // The answer's six groups, each required.
-    static ParametersStateModel fromJson(const JsonReader &json) {
-        return {json.required<QList<ParameterModel>>("families"),
-                json.required<QList<ParameterModel>>("goods"),
-                json.required<QList<ParameterModel>>("warehouses"),
-                json.required<QList<ParameterModel>>("tax"),
-                json.required<QList<ParameterModel>>("brand"),
-                json.required<QList<ParameterModel>>("unitMeasurement")};
-    }
+    static ParametersStateModel fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
 
     bool operator==(const ParametersStateModel &) const = default;
 };

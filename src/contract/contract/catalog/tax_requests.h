@@ -1,7 +1,8 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "contract/shared/update_record_request.h"
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 #include <QString>
 
@@ -16,14 +17,8 @@ struct CreateTaxRequest {
     QString taxOnTax{}; // "" for an ordinary tax, "TaxOnTax" for a tax on taxes
     bool useValue = false;
 
-    void toJson(JsonWriter &json) const {
-        json.write("typeId", typeId)
-            .write("value", value)
-            .write("taxCode", taxCode)
-            .write("percentCode", percentCode)
-            .write("taxOnTax", taxOnTax)
-            .write("useValue", useValue);
-    }
+    static CreateTaxRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const CreateTaxRequest &) const = default;
 };
 
