@@ -4,6 +4,7 @@
 #include "contract/clients/clients_api.h"
 #include "contract/drawer/drawer_api.h"
 #include "contract/sellers/sellers_api.h"
+#include "contract/templates/templates_api.h"
 
 #include <algorithm>
 #include <array>
@@ -168,19 +169,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "/home/chefview", "create_invoice_error"},
     {Post, "/Kitchen/updateOrder", Object, "UpdateKitchenOrderRequest", "", SignedIn,
      "/home/chefview", "create_invoice_error"},
-    {Post, "/PrintTemplates/Template", Object, "GenerateTemplateRequest", "QString", SignedIn,
-     "/home/orders /home/orders/create /home/orders/edit /home/orders/view /home/invoices "
-     "/home/invoices/create /home/invoices/view /home/creditnotes /home/creditnotes/create "
-     "/home/creditnotes/view /settings/templates",
-     "update_Template_error"},
-    {Get, "/PrintTemplates/Search", ListQuery, "", "TemplatesStateModel", SignedIn,
-     "/settings/templates", "get_Template_error"},
-    {Post, "/PrintTemplates/Create", Object, "CreateTemplateRequest", "", SignedIn,
-     "Action/templates/create", "create_Template_error"},
-    {Post, "/PrintTemplates/Update", Object, "UpdateTemplateRequest", "", SignedIn,
-     "/settings/templates", "update_Template_error"},
-    {Post, "/PrintTemplates/Delete", Object, "DeleteTemplateRequest", "", SignedIn,
-     "Action/templates/delete", "delete_Template_error"},
     {Get, "/pictures/{id}", Id, "", "", Anonymous, "", ""},
     {Get, "/pictures/vouchers/{id}", Id, "", "", Anonymous, "", ""},
     {Get, "/pictures/refunds/{id}", Id, "", "", Anonymous, "", ""},
@@ -242,7 +230,8 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     return all;
 }
 inline constexpr auto operations =
-    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations, ClientsApi::operations);
+    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations, ClientsApi::operations,
+           TemplatesApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

@@ -98,10 +98,7 @@
 #include "records/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_user_model.h"
 #include "records/statistics/sale_model.h"
-#include "records/templates/generate_template_request.h"
-#include "records/templates/template_model.h"
 #include "records/templates/template_problem_model.h"
-#include "records/templates/template_requests.h"
 #include "records/templates/templates_state_model.h"
 #include "records/users/update_user_photo_request.h"
 #include "records/users/update_user_request.h"
@@ -185,7 +182,6 @@ KELO_JSON_ENCODERS(CreateFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyRequest);
 KELO_JSON_ENCODERS(ForgotPasswordRequest);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
-KELO_JSON_ENCODERS(GenerateTemplateRequest);
 KELO_JSON_ENCODERS(KitchenOrderRequest);
 KELO_JSON_ENCODERS(LoginRequest);
 KELO_JSON_ENCODERS(LogoutRequest);
@@ -204,8 +200,6 @@ KELO_JSON_ENCODERS(CreateRoleRoutesRequest);
 KELO_JSON_ENCODERS(UpdateRoleRoutesRequest);
 KELO_JSON_ENCODERS(CreateTaxRequest);
 KELO_JSON_ENCODERS(UpdateTaxRequest);
-KELO_JSON_ENCODERS(CreateTemplateRequest);
-KELO_JSON_ENCODERS(UpdateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateApiUrlRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
 KELO_JSON_ENCODERS(UpdateKitchenOrderRequest);
@@ -220,7 +214,6 @@ KELO_JSON_ENCODERS(UpdateWarehouseRequest);
 KELO_JSON_ENCODERS(OrderProductRequest);
 KELO_JSON_ENCODERS(InvoiceProductRequest);
 KELO_JSON_ENCODERS(CreditNoteProductRequest);
-KELO_JSON_ENCODERS(DeleteTemplateRequest);
 KELO_JSON_ENCODERS(DeleteRoleRoutesRequest);
 KELO_JSON_ENCODERS(DeleteOrderRequest);
 KELO_JSON_ENCODERS(CancelInvoiceRequest);
@@ -274,7 +267,6 @@ KELO_JSON_DECODERS(WarehousesStateModel);
 KELO_JSON_CODECS(TaxModel);
 
 // templates
-KELO_JSON_CODECS(TemplateModel);
 KELO_JSON_CODECS(TemplateProblemModel);
 
 // warehouses
