@@ -1,8 +1,8 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/templates/generate_template_request.h"
-#include "records/templates/template_requests.h"
+#include "contract/templates/template_requests.h"
+#include "records/templates/print_requests.h"
 #include "records/templates/templates_state_model.h"
 #include "server/templates/templates_repository.h"
 
@@ -13,7 +13,7 @@ using namespace SampleAnswers;
 namespace {
 // Built when used: its labels are translated.
 GenerateTemplateRequest invoiceDocument() {
-    return GenerateTemplateRequest::forInvoice(88);
+    return PrintRequests::forInvoice(88);
 }
 const CreateTemplateRequest newTemplate{"Factura A4", "IN", true, "PGh0bWw+ html"};
 const QString document = QStringLiteral("JVBERi0xLjcK");

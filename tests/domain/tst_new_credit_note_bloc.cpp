@@ -9,6 +9,7 @@
 
 #include "contract/documents/document_product_request.h"
 #include "domain/credit_notes/new_credit_note_bloc.h"
+#include "records/templates/print_requests.h"
 #include "server/vault/database_service.h"
 
 #include <QTest>
@@ -508,7 +509,7 @@ private Q_SLOTS:
         QFETCH(QStringList, states);
         QFETCH(QStringList, ui);
         printDocument(status, [this] {
-            bloc()->add(GenerateCreditNoteEvent(GenerateTemplateRequest::forCreditNote(91)));
+            bloc()->add(GenerateCreditNoteEvent(PrintRequests::forCreditNote(91)));
         });
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), ui);

@@ -8,6 +8,7 @@
 
 #include "domain/invoices/new_invoice_bloc.h"
 #include "records/account/current_user_model.h"
+#include "records/templates/print_requests.h"
 #include "server/vault/database_service.h"
 
 #include <QTest>
@@ -619,9 +620,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, states);
         QFETCH(QStringList, ui);
-        printDocument(status, [this] {
-            bloc()->add(GenerateInvoiceEvent(GenerateTemplateRequest::forInvoice(88)));
-        });
+        printDocument(status,
+                      [this] { bloc()->add(GenerateInvoiceEvent(PrintRequests::forInvoice(88))); });
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), ui);
         QVERIFY(_server.requestsTo("POST", printPath).first().body.contains(R"("type":"IN")"));

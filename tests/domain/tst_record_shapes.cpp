@@ -8,6 +8,7 @@
 #include "contract/roles/roles_routes_model.h"
 #include "contract/sellers/seller_model.h"
 #include "contract/shared/pagination_metadata_model.h"
+#include "contract/templates/template_model.h"
 #include "platform/json/json_record.h"
 #include "records/account/current_user_model.h"
 #include "records/account/user_model.h"
@@ -19,7 +20,6 @@
 #include "records/company/company.h"
 #include "records/company/users_selected_warehouses.h"
 #include "records/roles/user_role_model.h"
-#include "records/templates/template_model.h"
 
 #include <QTest>
 

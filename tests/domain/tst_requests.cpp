@@ -18,6 +18,7 @@
 #include "contract/sellers/seller_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/shared/identifier_requests.h"
+#include "contract/templates/template_requests.h"
 #include "contract/users/update_user_photo_request.h"
 #include "contract/users/update_user_request.h"
 #include "contract/users/user_activation_request.h"
@@ -27,8 +28,7 @@
 #include "records/company/update_company_request.h"
 #include "records/drawer/drawer_report_labels.h"
 #include "records/statistics/dashboard_stats_requests.h"
-#include "records/templates/generate_template_request.h"
-#include "records/templates/template_requests.h"
+#include "records/templates/print_requests.h"
 
 #include <QTest>
 
@@ -161,36 +161,43 @@ private Q_SLOTS:
                  (UpdateTemplateRequest{5, false, "OR"}));
         row.byDefault.reset(); // no flag counts as not default
         QCOMPARE(UpdateTemplateRequest::switchDefault(row), (UpdateTemplateRequest{5, true, "OR"}));
-        QCOMPARE(GenerateTemplateRequest::preview(row),
-                 GenerateTemplateRequest::preview(5, false, "OR"));
+
+        // The server reads what the program writes as it was.
+        const CreateTemplateRequest created{"Factura", "IN", true, "PGgxPg== html"};
+        QCOMPARE(Json::decode<CreateTemplateRequest>(Json::encode(created)),
+                 std::optional(created));
+        const UpdateTemplateRequest switched{5, false, "OR"};
+        QCOMPARE(Json::decode<UpdateTemplateRequest>(Json::encode(switched)),
+                 std::optional(switched));
+        QCOMPARE(PrintRequests::preview(row), PrintRequests::preview(5, false, "OR"));
     }
 
     void documentsToRender_data() {
         QTest::addColumn<GenerateTemplateRequest>("request");
         QTest::addColumn<QByteArray>("identifiers");
         QTest::newRow("new order")
-            << GenerateTemplateRequest::forOrder(40, 12)
+            << PrintRequests::forOrder(40, 12)
             << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"OR",)"
                           R"("invoiceId":null,"orderId":40,"creditNoteId":null,"clientId":12,)");
         QTest::newRow("order view")
-            << GenerateTemplateRequest::forOrder(40)
+            << PrintRequests::forOrder(40)
             << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"OR",)"
                           R"("invoiceId":null,"orderId":40,"creditNoteId":null,"clientId":null,)");
         QTest::newRow("invoice")
-            << GenerateTemplateRequest::forInvoice(17)
+            << PrintRequests::forInvoice(17)
             << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"IN",)"
                           R"("invoiceId":17,"orderId":null,"creditNoteId":null,"clientId":null,)");
         QTest::newRow("credit note")
-            << GenerateTemplateRequest::forCreditNote(3)
+            << PrintRequests::forCreditNote(3)
             << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"CN",)"
                           R"("invoiceId":null,"orderId":null,"creditNoteId":3,"clientId":null,)");
         QTest::newRow("preview without a default flag")
-            << GenerateTemplateRequest::preview(5, std::nullopt, "CN")
+            << PrintRequests::preview(5, std::nullopt, "CN")
             << QByteArray(
                    R"("isShowOnly":true,"templateId":5,"byDefault":false,"type":"CN",)"
                    R"("invoiceId":null,"orderId":null,"creditNoteId":null,"clientId":null,)");
         QTest::newRow("preview of a default template")
-            << GenerateTemplateRequest::preview(6, true, "IN")
+            << PrintRequests::preview(6, true, "IN")
             << QByteArray(
                    R"("isShowOnly":true,"templateId":6,"byDefault":true,"type":"IN",)"
                    R"("invoiceId":null,"orderId":null,"creditNoteId":null,"clientId":null,)");
@@ -206,15 +213,20 @@ private Q_SLOTS:
                                     : i18n("Template comment");
         QCOMPARE(Json::encode(request), R"({"translations":)" + labels + "," + identifiers +
                                             R"("comment":)" + Json::encode(comment) + "}");
+        // The server reads what the program writes as it was.
+        QCOMPARE(Json::decode<GenerateTemplateRequest>(Json::encode(request)),
+                 std::optional(request));
     }
 
     // A till's receipt printer: the paper goes last, and only then.
     void aReceiptAsksForItsRoll() {
-        GenerateTemplateRequest receipt = GenerateTemplateRequest::forInvoice(17);
+        GenerateTemplateRequest receipt = PrintRequests::forInvoice(17);
         const QByteArray sheet = Json::encode(receipt);
         QVERIFY(!sheet.contains("paper"));
         receipt.paper = QStringLiteral("80mm");
         QCOMPARE(Json::encode(receipt), sheet.chopped(1) + R"(,"paper":"80mm"})");
+        QCOMPARE(Json::decode<GenerateTemplateRequest>(Json::encode(receipt)),
+                 std::optional(receipt));
     }
 
     void drawerPages() {

@@ -1,9 +1,9 @@
 #include "contract/roles/app_role_model.h"
 #include "contract/roles/app_route_model.h"
 #include "contract/roles/roles_routes_model.h"
+#include "contract/templates/template_model.h"
 #include "platform/json/json_record.h"
 #include "records/roles/user_role_model.h"
-#include "records/templates/template_model.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

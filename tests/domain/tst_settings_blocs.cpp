@@ -15,6 +15,7 @@
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "records/parameters/seller_type_rule.h"
+#include "records/templates/print_requests.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -301,7 +302,7 @@ private Q_SLOTS:
         bloc->listen(_context.get(), [&states](const SettingsTemplatesBloc::StatePtr &state) {
             states << (dynamic_cast<const ShowPdfTemplate *>(state.get()) ? "Pdf" : "List");
         });
-        bloc->add(ShowTemplateEvent(GenerateTemplateRequest::preview(9, std::nullopt, type)));
+        bloc->add(ShowTemplateEvent(PrintRequests::preview(9, std::nullopt, type)));
         settle(bloc);
         Clock::setSource({});
         QCOMPARE(_ui, ui);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contract/parameters/parameter_model.h"
+#include "contract/templates/generate_template_request.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/invoices/payment_model.h"
-#include "records/templates/generate_template_request.h"
 #include "server/parameters/parameters_repository.h"
 
 #include <QCoroTask>

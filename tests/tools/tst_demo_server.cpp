@@ -21,6 +21,7 @@
 #include "contract/sellers/seller_state_model.h"
 #include "contract/shared/identifier_requests.h"
 #include "contract/shared/limits.h"
+#include "contract/templates/template_requests.h"
 #include "domain/orders/edit_order_bloc.h"
 #include "records/account/current_user_model.h"
 #include "records/catalog/families_state_model.h"
@@ -40,8 +41,7 @@
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
 #include "records/shared/search_requests.h"
-#include "records/templates/generate_template_request.h"
-#include "records/templates/template_requests.h"
+#include "records/templates/print_requests.h"
 #include "records/templates/templates_state_model.h"
 #include "server/account/auth_repository.h"
 #include "server/catalog/families_repository.h"
@@ -566,6 +566,47 @@ private Q_SLOTS:
         QTest::newRow("the preview of an unknown template")
             << QByteArray("POST") << "/PrintTemplates/Template"
             << QByteArray(R"({"isShowOnly": true, "templateId": 999, "type": "OR"})") << in << 404;
+        QTest::newRow("a template without its file")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": "Otra", "type": "OR", "byDefault": false})") << in
+            << 422;
+        QTest::newRow("a template whose default flag is a text")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": "Otra", "type": "OR", "byDefault": "si", )"
+                          R"("url": "PGgxPng8L2gxPg== html"})")
+            << in << 422;
+        QTest::newRow("a template with a blank description")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": " ", "type": "OR", "byDefault": false, )"
+                          R"("url": "PGgxPng8L2gxPg== html"})")
+            << in << 422;
+        QTest::newRow("a default switch without its template")
+            << QByteArray("POST") << "/PrintTemplates/Update"
+            << QByteArray(R"({"byDefault": true, "type": "OR"})") << in << 422;
+        QTest::newRow("a default switch of another type")
+            << QByteArray("POST") << "/PrintTemplates/Update"
+            << QByteArray(R"({"id": 1, "byDefault": true, "type": "IN"})") << in << 422;
+        QTest::newRow("a template deleted by a text")
+            << QByteArray("POST") << "/PrintTemplates/Delete" << QByteArray(R"({"id": "1"})") << in
+            << 422;
+        QTest::newRow("a document printed without its type")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"orderId": 1, "translations": []})") << in << 422;
+        QTest::newRow("a document printed with labels that are no list")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"type": "OR", "orderId": 1, "translations": "Fecha"})") << in << 422;
+        QTest::newRow("a document printed with a label that is no text")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"type": "OR", "orderId": 1, "translations": [3]})") << in << 422;
+        QTest::newRow("a document printed whose order is a text")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"type": "OR", "orderId": "1"})") << in << 422;
+        QTest::newRow("a document printed on an unknown paper")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"type": "OR", "orderId": 1, "paper": "A0"})") << in << 422;
+        QTest::newRow("an invoice printed without the invoice")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"type": "IN", "orderId": 1})") << in << 422;
         QTest::newRow("an unknown client")
             << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
         const auto client = [](const QByteArray &fields) {
@@ -889,8 +930,7 @@ private Q_SLOTS:
         awaitTask(KitchenRepository().updateOrderDetail(served));
         QCOMPARE(onBoard(board(std::nullopt))->orderDetails->first().deliveredCounter, 1);
 
-        const QString pdf =
-            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forOrder(id)));
+        const QString pdf = awaitTask(TemplatesRepository().print(PrintRequests::forOrder(id)));
         QVERIFY(QByteArray::fromBase64(pdf.toLatin1()).startsWith("%PDF"));
 
         const DeleteOrderRequest cancel{id};
@@ -954,7 +994,7 @@ private Q_SLOTS:
                  QStringLiteral("not_found_error"));
 
         const QString document =
-            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forInvoice(3)));
+            awaitTask(TemplatesRepository().print(PrintRequests::forInvoice(3)));
         QVERIFY(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"));
 
         awaitTask(InvoicesRepository().sendToSRI(3));
@@ -983,7 +1023,7 @@ private Q_SLOTS:
         QCOMPARE(paid.status, 200);
         const qint64 id = paid.json().value("invoiceHeaderId").toInteger();
         const QString printed =
-            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forInvoice(id)));
+            awaitTask(TemplatesRepository().print(PrintRequests::forInvoice(id)));
         QTemporaryFile file;
         QVERIFY(file.open());
         file.write(QByteArray::fromBase64(printed.toLatin1()));
@@ -1031,8 +1071,7 @@ private Q_SLOTS:
         awaitTask(TemplatesRepository().update(switched));
         QCOMPARE(defaults(), (QStringList{"Nota de credito", "Pedido cocina"}));
         for (const QString type : {"OR", "IN", "CN"}) {
-            const GenerateTemplateRequest preview =
-                GenerateTemplateRequest::preview(mine.id, false, type);
+            const GenerateTemplateRequest preview = PrintRequests::preview(mine.id, false, type);
             const QString document = awaitTask(TemplatesRepository().print(preview));
             QVERIFY2(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"),
                      qPrintable(type));
@@ -1051,7 +1090,7 @@ private Q_SLOTS:
         QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().creditNote({999})); }),
                  QStringLiteral("not_found_error"));
         const QString document =
-            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forCreditNote(2)));
+            awaitTask(TemplatesRepository().print(PrintRequests::forCreditNote(2)));
         QVERIFY(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"));
     }
 

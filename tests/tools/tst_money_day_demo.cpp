@@ -23,7 +23,7 @@
 #include "records/invoices/invoice_state_model.h"
 #include "records/orders/orders_state_model.h"
 #include "records/shared/calculations/document_figures.h"
-#include "records/templates/generate_template_request.h"
+#include "records/templates/print_requests.h"
 #include "server/catalog/products_repository.h"
 #include "server/clients/clients_repository.h"
 #include "server/credit_notes/credit_notes_repository.h"
@@ -458,16 +458,16 @@ private Q_SLOTS:
     }
 
     void thePapersShowTheSameFigures() {
-        checkPaper(pdfText(printed(GenerateTemplateRequest::forOrder(_orderId))), _order);
-        const QString first = pdfText(printed(GenerateTemplateRequest::forInvoice(_firstInvoice)));
+        checkPaper(pdfText(printed(PrintRequests::forOrder(_orderId))), _order);
+        const QString first = pdfText(printed(PrintRequests::forInvoice(_firstInvoice)));
         checkPaper(first, _invoiced);
         // The payments, and the base of each rate.
         QVERIFY2(first.contains(QStringLiteral("Cash $ 5.00")), qPrintable(first));
         QVERIFY2(first.contains(QStringLiteral("Credit card ") + money(_cardPaid)),
                  qPrintable(first));
         QVERIFY2(first.contains(QStringLiteral("Subtotal IVA 0%")), qPrintable(first));
-        checkPaper(pdfText(printed(GenerateTemplateRequest::forInvoice(_secondInvoice))), _second);
-        const QString note = pdfText(printed(GenerateTemplateRequest::forCreditNote(_creditNote)));
+        checkPaper(pdfText(printed(PrintRequests::forInvoice(_secondInvoice))), _second);
+        const QString note = pdfText(printed(PrintRequests::forCreditNote(_creditNote)));
         checkPaper(note, _credited);
         const QString invoiceNumber =
             awaitTask(InvoicesRepository().invoice({_secondInvoice})).invoiceNumber;

@@ -4,6 +4,7 @@
 #include "raw_exchange.h"
 #include "test_printers.h"
 
+#include "contract/templates/template_requests.h"
 #include "domain/account/current_user_data.h"
 #include "domain/order_editor/order_document.h"
 #include "domain/order_editor/receipt_paper.h"
@@ -13,9 +14,8 @@
 #include "records/account/current_user_model.h"
 #include "records/invoices/view_invoice_state_model.h"
 #include "records/shared/calculations/document_figures.h"
-#include "records/templates/generate_template_request.h"
+#include "records/templates/print_requests.h"
 #include "records/templates/template_problem_model.h"
-#include "records/templates/template_requests.h"
 #include "records/templates/templates_state_model.h"
 #include "server/account/auth_repository.h"
 #include "server/invoices/invoices_repository.h"
@@ -119,8 +119,8 @@ private Q_SLOTS:
     // The same invoice on the A4 template and on the receipt: other pages,
     // other words around them, the same figures to the cent.
     void oneInvoiceOnTwoTemplates() {
-        const Paper sheet = printed(GenerateTemplateRequest::forInvoice(invoiceId));
-        GenerateTemplateRequest asReceipt = GenerateTemplateRequest::forInvoice(invoiceId);
+        const Paper sheet = printed(PrintRequests::forInvoice(invoiceId));
+        GenerateTemplateRequest asReceipt = PrintRequests::forInvoice(invoiceId);
         asReceipt.paper = QStringLiteral("80mm");
         const Paper receipt = printed(asReceipt);
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
                 receiptTemplate = row.id;
         }
         QVERIFY(receiptTemplate);
-        GenerateTemplateRequest named = GenerateTemplateRequest::forInvoice(invoiceId);
+        GenerateTemplateRequest named = PrintRequests::forInvoice(invoiceId);
         named.templateId = receiptTemplate;
         QCOMPARE(printed(named).firstPage, receipt.firstPage);
     }
@@ -188,9 +188,9 @@ private Q_SLOTS:
         user.set(cashier);
 
         const GenerateTemplateRequest request =
-            type == QLatin1String("IN")   ? GenerateTemplateRequest::forInvoice(invoiceId)
-            : type == QLatin1String("OR") ? GenerateTemplateRequest::forOrder(1)
-                                          : GenerateTemplateRequest::forCreditNote(2);
+            type == QLatin1String("IN")   ? PrintRequests::forInvoice(invoiceId)
+            : type == QLatin1String("OR") ? PrintRequests::forOrder(1)
+                                          : PrintRequests::forCreditNote(2);
         const OrderDocument document = awaitTask(
             OrderDocument::fetch(DocumentRepositories{std::make_shared<TemplatesRepository>(),
                                                       std::make_shared<AuthRepository>()},
@@ -275,7 +275,7 @@ private Q_SLOTS:
             rawExchange("POST", shop.api("/PrintTemplates/Create"), Json::encode(created), token)
                 .status,
             200);
-        const GenerateTemplateRequest preview = GenerateTemplateRequest::preview(1, true, "IN");
+        const GenerateTemplateRequest preview = PrintRequests::preview(1, true, "IN");
         const RawAnswer answer =
             rawExchange("POST", shop.api("/PrintTemplates/Template"), Json::encode(preview), token);
         QCOMPARE(answer.status, 200);
@@ -296,7 +296,7 @@ private Q_SLOTS:
             "<h1>Factura sencilla {{documentNumber}}</h1>\n"
             "<p>{{clientName}}</p><p>{{label:Total}} {{total}}</p>\n</body></html>";
         awaitTask(TemplatesRepository().create(upload("Sencilla", "IN", true, plain)));
-        const Paper first = printed(GenerateTemplateRequest::forInvoice(invoiceId));
+        const Paper first = printed(PrintRequests::forInvoice(invoiceId));
         QVERIFY2(first.text.contains("Factura sencilla 001-002-000000103"), qPrintable(first.text));
         QVERIFY(first.text.contains(QStringLiteral("Total ") + money(_stored.total)));
         QVERIFY(!first.text.contains(i18n("Unit Price")));
@@ -307,7 +307,7 @@ private Q_SLOTS:
             .replace("sencilla", "angosta")
             .replace("h1>", "p>");
         awaitTask(TemplatesRepository().create(upload("Angosta", "IN", true, narrow)));
-        const Paper second = printed(GenerateTemplateRequest::forInvoice(invoiceId));
+        const Paper second = printed(PrintRequests::forInvoice(invoiceId));
         QVERIFY2(second.text.contains("Factura angosta 001-002-000000103"),
                  qPrintable(second.text));
         QVERIFY(!second.text.contains("Factura sencilla"));

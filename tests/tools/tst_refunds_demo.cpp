@@ -4,7 +4,7 @@
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/credit_notes/credit_note_state_model.h"
 #include "records/invoices/payment_model.h"
-#include "records/templates/generate_template_request.h"
+#include "records/templates/print_requests.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/templates/templates_repository.h"
 
@@ -141,8 +141,8 @@ private Q_SLOTS:
 
         // Complete now: it takes no more refunds, and prints.
         QVERIFY(refused(refund("Cash", 1, creditNote)));
-        const QString printed = awaitTask(
-            TemplatesRepository().print(GenerateTemplateRequest::forCreditNote(creditNote)));
+        const QString printed =
+            awaitTask(TemplatesRepository().print(PrintRequests::forCreditNote(creditNote)));
         QVERIFY(QByteArray::fromBase64(printed.toLatin1()).startsWith("%PDF"));
     }
 

@@ -13,6 +13,7 @@
 #include "contract/parameters/parameters_api.h"
 #include "contract/roles/roles_api.h"
 #include "contract/sellers/sellers_api.h"
+#include "contract/templates/templates_api.h"
 #include "contract/users/users_api.h"
 
 #include <algorithm>
@@ -107,19 +108,6 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "/home/chefview", "create_invoice_error"},
     {Post, "/Kitchen/updateOrder", Object, "UpdateKitchenOrderRequest", "", SignedIn,
      "/home/chefview", "create_invoice_error"},
-    {Post, "/PrintTemplates/Template", Object, "GenerateTemplateRequest", "QString", SignedIn,
-     "/home/orders /home/orders/create /home/orders/edit /home/orders/view /home/invoices "
-     "/home/invoices/create /home/invoices/view /home/creditnotes /home/creditnotes/create "
-     "/home/creditnotes/view /settings/templates",
-     "update_Template_error"},
-    {Get, "/PrintTemplates/Search", ListQuery, "", "TemplatesStateModel", SignedIn,
-     "/settings/templates", "get_Template_error"},
-    {Post, "/PrintTemplates/Create", Object, "CreateTemplateRequest", "", SignedIn,
-     "Action/templates/create", "create_Template_error"},
-    {Post, "/PrintTemplates/Update", Object, "UpdateTemplateRequest", "", SignedIn,
-     "/settings/templates", "update_Template_error"},
-    {Post, "/PrintTemplates/Delete", Object, "DeleteTemplateRequest", "", SignedIn,
-     "Action/templates/delete", "delete_Template_error"},
     {Get, "/pictures/{id}", Id, "", "", Anonymous, "", ""},
     {Get, "/pictures/vouchers/{id}", Id, "", "", Anonymous, "", ""},
     {Get, "/pictures/refunds/{id}", Id, "", "", Anonymous, "", ""},
@@ -168,7 +156,7 @@ inline constexpr auto operations = joined(
     rowsOf(untyped), SellersApi::operations, DrawerApi::operations, WarehousesApi::operations,
     ClientsApi::operations, RolesApi::operations, UsersApi::operations, CompanyApi::operations,
     AuthApi::operations, OrdersApi::operations, InvoicesApi::operations, CreditNotesApi::operations,
-    ParametersApi::operations, TaxesApi::operations);
+    ParametersApi::operations, TaxesApi::operations, TemplatesApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

@@ -557,7 +557,9 @@ Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64
         return route.handler(Call(request, id, userId, granted, clientAddress(request), &work.memo,
                                   claimedAddress(request)));
     } catch (const Refusal &refusal) {
-        Reply reply = Reply::text(refusal.status, refusal.message);
+        Reply reply = refusal.json.isEmpty() ? Reply::text(refusal.status, refusal.message)
+                                             : Reply::encoded(refusal.json);
+        reply.status = refusal.status;
         reply.keepsWrites = refusal.keepsWrites;
         return reply;
     } catch (const JsonError &error) {

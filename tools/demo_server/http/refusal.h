@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -26,7 +27,16 @@ public:
         return kept;
     }
 
+    // The same refusal answered with a JSON record rather than its text (what
+    // is wrong with an uploaded template, and where).
+    Refusal withJson(QByteArray record) const {
+        Refusal answered = *this;
+        answered.json = std::move(record);
+        return answered;
+    }
+
     int status;
     QString message;
     bool keepsWrites = false;
+    QByteArray json; // empty: the answer is the text
 };

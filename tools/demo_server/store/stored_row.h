@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <optional>
+
 // A row as the store keeps it (a JSON object in the shape of the seed file),
 // read field by field: the one set of readers every resource and report
 // uses. A missing field, or one of another JSON type, reads as empty, 0 or
@@ -30,6 +32,11 @@ public:
     Money amount(const char *key) const { return Money::stored(value(key)); }
     QJsonArray list(const char *key) const { return value(key).toArray(); }
     QJsonObject object(const char *key) const { return value(key).toObject(); }
+    // A text, or none where the row holds none (null, missing, another type).
+    std::optional<QString> optionalText(const char *key) const {
+        const QJsonValue found = value(key);
+        return found.isString() ? std::optional(found.toString()) : std::nullopt;
+    }
 
     qint64 id() const { return integer("id"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/templates/generate_template_request.h"
 #include "domain/order_editor/order_editor_events.h"
-#include "records/templates/generate_template_request.h"
 
 #include <QString>
 

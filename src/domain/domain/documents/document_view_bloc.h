@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contract/templates/generate_template_request.h"
 #include "domain/documents/document_view_states.h"
 #include "domain/documents/stored_document.h"
 #include "domain/order_editor/order_document.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
-#include "records/templates/generate_template_request.h"
 #include "server/network/repository_error.h"
 
 #include <QCoroTask>
@@ -24,7 +24,7 @@
 //         fetches<FetchOrder>([...](FetchOrder event) -> QCoro::Task<ViewOrderStateModel> {
 //             ...
 //         });
-//         prints<GenerateTemplateOrderEvent>(&GenerateTemplateRequest::forOrder,
+//         prints<GenerateTemplateOrderEvent>(&PrintRequests::forOrder,
 //                                            [](const ViewOrderStateModel &m) { ... });
 //     }
 //

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/templates/generate_template_request.h"
+#include "contract/templates/generate_template_request.h"
 
 // What a stored document's view asks of its holder; a feature names them as
 // its own (FetchInvoice...).

@@ -1,9 +1,9 @@
 #include "domain/order_editor/order_document.h"
 
+#include "contract/templates/generate_template_request.h"
 #include "domain/account/current_user_data.h"
 #include "domain/order_editor/receipt_paper.h"
 #include "records/account/current_user_model.h"
-#include "records/templates/generate_template_request.h"
 #include "records/templates/templates_state_model.h"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/i18n.h"
 #include "records/catalog/product_stock.h"
-#include "records/templates/generate_template_request.h"
+#include "records/templates/print_requests.h"
 #include "server/catalog/products_repository_interface.h"
 #include "server/clients/clients_repository_interface.h"
 #include "server/vault/database_service.h"
@@ -600,8 +600,7 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
     bool printed = false;
     try {
         const OrderDocument document = co_await OrderDocument::fetch(
-            _repositories.documents, _user, GenerateTemplateRequest::forOrder(*id, clientId),
-            ownNumber);
+            _repositories.documents, _user, PrintRequests::forOrder(*id, clientId), ownNumber);
         saved.pdfFile = document.pdf;
         saved.fileName = document.name;
         printed = true;

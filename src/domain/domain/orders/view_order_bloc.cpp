@@ -1,5 +1,7 @@
 #include "domain/orders/view_order_bloc.h"
 
+#include "records/templates/print_requests.h"
+
 using namespace view_order;
 
 ViewOrderBloc::ViewOrderBloc(UIBloc &ui, CurrentUserData &user,
@@ -13,7 +15,7 @@ ViewOrderBloc::ViewOrderBloc(UIBloc &ui, CurrentUserData &user,
     });
     // Named after the order on show, not after the user's last order.
     prints<GenerateTemplateOrderEvent>(
-        [](qint64 id) { return GenerateTemplateRequest::forOrder(id); },
+        [](qint64 id) { return PrintRequests::forOrder(id); },
         [](const ViewOrderStateModel &order) -> std::optional<QString> {
             if (order.numberOrder.isEmpty())
                 return std::nullopt;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contract/parameters/parameter_model.h"
+#include "contract/templates/generate_template_request.h"
 #include "domain/payments/payment_kind.h"
 #include "records/invoices/payment_model.h"
 #include "records/payments/payment_request.h"
-#include "records/templates/generate_template_request.h"
 
 #include <QList>
 

@@ -3,14 +3,15 @@
 #include "platform/localization/i18n.h"
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "records/invoices/invoices_permissions.h"
+#include "records/templates/print_requests.h"
 
 QString PaymentKind::listRoute() const {
     return _document == Document::Invoice ? RoutePaths::invoices : RoutePaths::creditNotes;
 }
 
 GenerateTemplateRequest PaymentKind::printRequest(qint64 documentId) const {
-    return _document == Document::Invoice ? GenerateTemplateRequest::forInvoice(documentId)
-                                          : GenerateTemplateRequest::forCreditNote(documentId);
+    return _document == Document::Invoice ? PrintRequests::forInvoice(documentId)
+                                          : PrintRequests::forCreditNote(documentId);
 }
 
 QString PaymentKind::stateError() const {

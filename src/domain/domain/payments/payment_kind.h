@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/templates/generate_template_request.h"
+#include "contract/templates/generate_template_request.h"
 
 #include <QString>
 

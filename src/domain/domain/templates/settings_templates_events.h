@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contract/shared/identifier_requests.h"
+#include "contract/templates/generate_template_request.h"
+#include "contract/templates/template_model.h"
+#include "contract/templates/template_requests.h"
 #include "domain/shared/list/list_events.h"
-#include "records/templates/generate_template_request.h"
-#include "records/templates/template_model.h"
-#include "records/templates/template_requests.h"
 
 // The events of the templates settings tab. There is no information or edit
 // dialog: the default flag is switched from the table.

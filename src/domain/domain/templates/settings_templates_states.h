@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/templates/template_model.h"
 #include "domain/shared/list/list_states.h"
-#include "records/templates/template_model.h"
 #include "records/templates/templates_state_model.h"
 
 // Every state carries the page of templates on show; the plain one means "show the list".

@@ -8,7 +8,7 @@
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/shared/search_requests.h"
-#include "records/templates/generate_template_request.h"
+#include "records/templates/print_requests.h"
 
 #include <QList>
 #include <QString>
@@ -75,7 +75,7 @@ struct CreditNoteKind {
     // credit note's own number, or its identifier when the server gave none
     // (never the user's next number, which names another credit note).
     static GenerateTemplateRequest printRequest(qint64 id) {
-        return GenerateTemplateRequest::forCreditNote(id);
+        return PrintRequests::forCreditNote(id);
     }
     static std::optional<QString> printedNumber(const View &creditNote) {
         const QString number = creditNote.creditNoteNumber.value_or(QString());

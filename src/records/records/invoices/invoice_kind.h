@@ -8,7 +8,7 @@
 #include "records/invoices/view_invoice_state_model.h"
 #include "records/orders/orders_state_model.h"
 #include "records/shared/search_requests.h"
-#include "records/templates/generate_template_request.h"
+#include "records/templates/print_requests.h"
 
 #include <QList>
 #include <QString>
@@ -73,9 +73,7 @@ struct InvoiceKind {
 
     // A stored invoice printed again: its template, named after the invoice
     // on show, not after the user's next number.
-    static GenerateTemplateRequest printRequest(qint64 id) {
-        return GenerateTemplateRequest::forInvoice(id);
-    }
+    static GenerateTemplateRequest printRequest(qint64 id) { return PrintRequests::forInvoice(id); }
     static std::optional<QString> printedNumber(const View &invoice) {
         return invoice.invoiceNumber;
     }

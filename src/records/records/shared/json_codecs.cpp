@@ -69,10 +69,7 @@
 #include "records/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_user_model.h"
 #include "records/statistics/sale_model.h"
-#include "records/templates/generate_template_request.h"
-#include "records/templates/template_model.h"
 #include "records/templates/template_problem_model.h"
-#include "records/templates/template_requests.h"
 #include "records/templates/templates_state_model.h"
 
 #include "platform/json/json.h"
@@ -147,7 +144,6 @@ KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
 KELO_JSON_ENCODERS(CreateFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyRequest);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
-KELO_JSON_ENCODERS(GenerateTemplateRequest);
 KELO_JSON_ENCODERS(KitchenOrderRequest);
 KELO_JSON_ENCODERS(MigrateClientRequest);
 KELO_JSON_ENCODERS(MigrateFamilyRequest);
@@ -156,12 +152,9 @@ KELO_JSON_ENCODERS(MigrateProductRequest);
 KELO_JSON_ENCODERS(MigrateParameterRequest);
 KELO_JSON_ENCODERS(DeletePricesListRequest);
 KELO_JSON_ENCODERS(PricesRangeRequest);
-KELO_JSON_ENCODERS(CreateTemplateRequest);
-KELO_JSON_ENCODERS(UpdateTemplateRequest);
 KELO_JSON_ENCODERS(UpdateCompanyRequest);
 KELO_JSON_ENCODERS(UpdateKitchenOrderRequest);
 KELO_JSON_ENCODERS(UpdateProductRequest);
-KELO_JSON_ENCODERS(DeleteTemplateRequest);
 KELO_JSON_ENCODERS(GenerateFromOrderRequest);
 KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);
@@ -195,5 +188,4 @@ KELO_JSON_DECODERS(ViewCreditNoteStateModel);
 KELO_JSON_DECODERS(ViewInvoiceStateModel);
 
 // templates
-KELO_JSON_CODECS(TemplateModel);
 KELO_JSON_CODECS(TemplateProblemModel);

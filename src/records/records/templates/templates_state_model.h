@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contract/shared/pagination_metadata_model.h"
+#include "contract/templates/template_model.h"
 #include "platform/json/json_fwd.h"
 #include "records/account/user_model.h"
-#include "records/templates/template_model.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,6 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "platform/localization/i18n.h"
+#include "records/templates/print_requests.h"
 #include "records/templates/templates_permissions.h"
 #include "ui/documents/show_document.h"
 #include "ui/shared/forms/toggle_icon.h"
@@ -70,9 +71,7 @@ TemplatesPage::TemplatesPage(SettingsTemplatesBloc &bloc, const AppContext &cont
                      .color = ActionColors::primary(),
                      .actionKey = ActionKeys::Templates::view,
                      .onPressed =
-                         [&bloc, row] {
-                             bloc.add(ShowTemplateEvent(GenerateTemplateRequest::preview(row)));
-                         },
+                         [&bloc, row] { bloc.add(ShowTemplateEvent(PrintRequests::preview(row))); },
                      .name = QStringLiteral("showButton")}};
         }};
     UIBloc &ui = context.ui;

@@ -25,13 +25,13 @@ namespace {
 // refused when the template makes too large a document. The template is
 // filled in the request's transaction and laid out outside it, on the
 // server's few print threads (Call::outside).
-Reply printed(const Call &call, const Store &store, const DocumentPdf::Document &document,
-              const DocumentPdf::Printing &printing, const ChosenTemplate &chosen) {
+QString printed(const Call &call, const Store &store, const DocumentPdf::Document &document,
+                const DocumentPdf::Printing &printing, const ChosenTemplate &chosen) {
     DocumentPdf::Page page;
     try {
         page = DocumentPdf::page(store, document, printing, chosen.layout);
     } catch (const TemplateProblem &problem) {
-        return templates::refused(problem);
+        throw templates::refused(problem);
     }
     const TemplatePaper paper = chosen.paper;
     const QString key =
@@ -45,12 +45,11 @@ Reply printed(const Call &call, const Store &store, const DocumentPdf::Document 
             throw Refusal(503, QStringLiteral("The server is stopping; print again shortly."));
         return QVariant(made.toBase64());
     });
-    return Reply::json(QString::fromLatin1(pdf.toByteArray()));
+    return QString::fromLatin1(pdf.toByteArray());
 }
 
 // The paper the client's printer takes, when it asks for a receipt roll.
-std::optional<TemplatePaper> rollAsked(const Fields &body) {
-    const auto name = body.optionalText("paper");
+std::optional<TemplatePaper> rollAsked(const std::optional<QString> &name) {
     if (!name || name->isEmpty())
         return std::nullopt;
     const auto paper = TemplatePaper::named(*name);
@@ -146,21 +145,17 @@ DocumentPdf::Document taxDocument(const Store &store, const DocumentRow &stored,
 
 namespace templates {
 
-Reply print(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QString type = body.filledText("type");
+QString print(const Resources &r, const Call &call, const GenerateTemplateRequest &request) {
+    QString type = request.type;
     if (type != QLatin1String("OR") && type != QLatin1String("IN") && type != QLatin1String("CN"))
         throw Refusal::notFound(
             QStringLiteral("This server prints orders, invoices and credit notes only."));
     DocumentPdf::Printing printing;
-    if (body.has("translations")) {
-        for (const QJsonValue &label : body.list("translations"))
-            printing.labels.append(label.toString());
-    }
-    printing.comment = body.optionalText("comment").value_or(QString());
-    const bool preview = body.flag("isShowOnly", false);
-    const std::optional<qint64> templateId = body.optionalInteger("templateId");
-    const std::optional<TemplatePaper> roll = rollAsked(body);
+    printing.labels = request.translations;
+    printing.comment = request.comment;
+    const bool preview = request.isShowOnly;
+    const std::optional<qint64> templateId = request.templateId;
+    const std::optional<TemplatePaper> roll = rollAsked(request.paper);
 
     ChosenTemplate chosen;
     try {
@@ -176,14 +171,14 @@ Reply print(const Resources &r, const Call &call) {
             chosen = TemplateChoice::forDocument(r.store, type, templateId, roll);
         }
     } catch (const TemplateProblem &problem) {
-        return refused(problem);
+        throw refused(problem);
     }
 
     // The document asked for; for a preview without one, the newest of its
     // table, or a sample while there is none.
-    const auto document = [&](const char *idKey, const QString &table,
+    const auto document = [&](const char *idKey, const std::optional<qint64> &id,
+                              const QString &table,
                               const QString &what) -> std::optional<QJsonObject> {
-        const auto id = body.optionalInteger(idKey);
         if (id && *id != 0)
             return r.store.row(table, *id);
         if (preview)
@@ -193,12 +188,14 @@ Reply print(const Resources &r, const Call &call) {
     };
     std::optional<QJsonObject> stored;
     if (type == QLatin1String("IN"))
-        stored = document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
+        stored = document("invoiceId", request.invoiceId, QStringLiteral("invoices"),
+                          QStringLiteral("an invoice"));
     else if (type == QLatin1String("CN"))
-        stored = document("creditNoteId", QStringLiteral("creditNotes"),
+        stored = document("creditNoteId", request.creditNoteId, QStringLiteral("creditNotes"),
                           QStringLiteral("a credit note"));
     else
-        stored = document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
+        stored = document("orderId", request.orderId, QStringLiteral("orders"),
+                          QStringLiteral("an order"));
     // The comment a client sends with every document thanks for a purchase:
     // a credit note gives money back.
     if (type == QLatin1String("CN"))

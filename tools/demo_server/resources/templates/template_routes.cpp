@@ -4,17 +4,19 @@
 // that does not read is refused with the line and the name at fault. The
 // preview of a template is a printed document (print_routes).
 #include "resources/templates/template_routes.h"
+
+#include "contract/templates/templates_api.h"
 #include "http/api_server.h"
-#include "http/fields.h"
 #include "http/refusal.h"
 #include "reports/document_template.h"
 #include "reports/template_pdf.h"
 #include "resources/shared/list_page.h"
+#include "store/rows/template_row.h"
 #include "store/store.h"
-#include "store/stored_row.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace {
@@ -30,22 +32,15 @@ QJsonObject problemJson(const TemplateProblem &problem) {
             {QStringLiteral("message"), problem.message()}};
 }
 
-// What the list shows of a stored template: everything but the file itself.
-QJsonObject shown(QJsonObject row) {
-    row.remove(QStringLiteral("html"));
-    return row;
-}
-
-QString documentType(const Fields &body) {
-    const QString type = body.filledText("type");
+QString documentType(const QString &type) {
     if (type != QLatin1String("OR") && type != QLatin1String("IN") && type != QLatin1String("CN"))
         throw Refusal::badInput(QStringLiteral("\"type\" must be OR, IN or CN."));
     return type;
 }
 
-QString description(const Fields &body) {
+QString description(const QString &sent) {
     static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9_ ]+$"));
-    const QString text = body.filledText("description").trimmed();
+    const QString text = sent.trimmed();
     if (text.size() > descriptionLimit || !allowed.match(text).hasMatch())
         throw Refusal::badInput(QStringLiteral(
             "\"description\" takes at most 60 letters a to z, digits, \"_\" and blanks."));
@@ -53,8 +48,7 @@ QString description(const Fields &body) {
 }
 
 // The HTML file of "url": its base64 text, a blank and the extension "html".
-QByteArray htmlFile(const Fields &body) {
-    const QString upload = body.upload("url");
+QByteArray htmlFile(const QString &upload) {
     const qsizetype blank = upload.lastIndexOf(u' ');
     if (blank < 0 || upload.mid(blank + 1).compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
         throw Refusal::badInput(QStringLiteral("The template must be an HTML file."));
@@ -88,36 +82,37 @@ QJsonObject problemOf(const QByteArray &html) {
     }
 }
 
+// 422 with `problem`, a template's problem as a JSON record.
+Refusal refusedWith(const QJsonObject &problem) {
+    return Refusal::badInput(problem.value(QStringLiteral("message")).toString())
+        .withJson(QJsonDocument(problem).toJson(QJsonDocument::Compact));
+}
+
 // One template of a type is the default one: the others of `chosen`'s type lose the flag.
-void keepOneDefault(Store &store, const StoredRow &chosen) {
-    if (!chosen.flag("byDefault"))
+void keepOneDefault(Store &store, const TemplateRow &chosen) {
+    if (!chosen.byDefault())
         return;
     for (QJsonObject row : store.rows(table)) {
-        const StoredRow other = row;
-        if (other.value("id") != chosen.value("id") &&
-            other.value("type") == chosen.value("type") && other.flag("byDefault")) {
+        const TemplateRow other = row;
+        if (other.id() != chosen.id() && other.type() == chosen.type() && other.byDefault()) {
             row.insert(QStringLiteral("byDefault"), false);
             store.replace(table, row);
         }
     }
 }
-} // namespace
 
-namespace templates {
-
-Reply search(const Resources &r, const Call &call) {
-    return Reply::json(ListPage::answer(
-        QStringLiteral("templates"), ListPage::built(r.store.rows(table), shown),
-        PageQuery::read(call.query()), QStringLiteral("/api/v1/PrintTemplates/Search"),
-        {QStringLiteral("description"), QStringLiteral("type")}));
+TemplatesPageModel search(const Resources &r, const Call &, const PageQuery &query) {
+    return ListPage::answer<TemplatesPageModel>(
+        ListPage::built(r.store.rows(table),
+                        [](const QJsonObject &row) { return TemplateRow(row).model(); }),
+        query, QStringLiteral("/api/v1/PrintTemplates/Search"),
+        {QStringLiteral("description"), QStringLiteral("type")});
 }
 
-Reply create(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const QString text = description(body);
-    const QString type = documentType(body);
-    const bool byDefault = body.flag("byDefault", false);
-    const QByteArray html = htmlFile(body);
+void create(const Resources &r, const Call &call, const CreateTemplateRequest &request) {
+    const QString text = description(request.description);
+    const QString type = documentType(request.type);
+    const QByteArray html = htmlFile(request.url);
     // Read and laid out once on a sample, outside the transaction: a long
     // file holds up no write.
     const QVariant problem = call.outside(
@@ -125,56 +120,44 @@ Reply create(const Resources &r, const Call &call) {
         QStringLiteral("check ") +
             QString::fromLatin1(QCryptographicHash::hash(html, QCryptographicHash::Sha256).toHex()),
         [html] { return QVariant(problemOf(html)); });
-    if (!problem.toJsonObject().isEmpty()) {
-        Reply reply = Reply::json(problem.toJsonObject());
-        reply.status = 422;
-        return reply;
-    }
-    const qint64 id = r.store.nextId(table);
-    const QJsonObject row{{QStringLiteral("id"), id},
-                          {QStringLiteral("companyId"), StoredRow(r.store.company()).id()},
-                          {QStringLiteral("description"), text},
-                          {QStringLiteral("type"), type},
-                          {QStringLiteral("byDefault"), byDefault},
-                          {QStringLiteral("url"), QStringLiteral("/templates/%1.html").arg(id)},
-                          {QStringLiteral("html"), QString::fromLatin1(html.toBase64())}};
+    if (!problem.toJsonObject().isEmpty())
+        throw refusedWith(problem.toJsonObject());
+    const QJsonObject row =
+        TemplateRow::of(r.store.nextId(table), StoredRow(r.store.company()).id(), text, type,
+                        request.byDefault, html);
     r.store.add(table, row);
     keepOneDefault(r.store, row);
-    return Reply::done();
 }
 
-Reply update(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QJsonObject row = r.store.row(table, body.integer("id"));
+void update(const Resources &r, const Call &, const UpdateTemplateRequest &request) {
+    QJsonObject row = r.store.row(table, request.id);
     // The switch of a template without a type sends the empty text.
-    const QString type = body.optionalText("type").value_or(QString());
-    if (!type.isEmpty() && type != StoredRow(row).text("type"))
+    if (!request.type.isEmpty() && request.type != TemplateRow(row).type())
         throw Refusal::badInput(QStringLiteral("\"type\" is not the template's type."));
-    row.insert(QStringLiteral("byDefault"), body.flag("byDefault", false));
+    row.insert(QStringLiteral("byDefault"), request.byDefault);
     r.store.replace(table, row);
     keepOneDefault(r.store, row);
-    return Reply::done();
 }
 
-Reply refused(const TemplateProblem &problem) {
-    Reply reply = Reply::json(problemJson(problem));
-    reply.status = 422;
-    return reply;
+void removeTemplate(const Resources &r, const Call &, const DeleteTemplateRequest &request) {
+    r.store.row(table, request.id);
+    r.store.remove(table, request.id);
 }
 
-Reply remove(const Resources &r, const Call &call) {
-    const qint64 id = call.fields().integer("id");
-    r.store.row(table, id);
-    r.store.remove(table, id);
-    return Reply::done();
+} // namespace
+
+namespace templates {
+
+Refusal refused(const TemplateProblem &problem) {
+    return refusedWith(problemJson(problem));
 }
 
 } // namespace templates
 
 void addTemplatesRoutes(Routes &routes) {
-    routes.add(api("POST /PrintTemplates/Template"), templates::print);
-    routes.add(api("GET /PrintTemplates/Search"), templates::search);
-    routes.add(api("POST /PrintTemplates/Create"), templates::create);
-    routes.add(api("POST /PrintTemplates/Update"), templates::update);
-    routes.add(api("POST /PrintTemplates/Delete"), templates::remove);
+    routes.add(TemplatesApi::print, templates::print);
+    routes.add(TemplatesApi::search, search);
+    routes.add(TemplatesApi::create, create);
+    routes.add(TemplatesApi::update, update);
+    routes.add(TemplatesApi::remove, removeTemplate);
 }

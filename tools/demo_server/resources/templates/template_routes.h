@@ -1,23 +1,24 @@
 #pragma once
 
+#include "contract/templates/generate_template_request.h"
+#include "http/refusal.h"
 #include "resources/routes.h"
 
 class TemplateProblem;
 
-// The document templates and the printed documents.
+// The printed documents (print_routes).
 namespace templates {
 
-Reply search(const Resources &r, const Call &call);
-Reply create(const Resources &r, const Call &call);
-Reply update(const Resources &r, const Call &call);
-Reply remove(const Resources &r, const Call &call);
-Reply print(const Resources &r, const Call &call);
+// An order, invoice or credit note, or a template's preview, as the base64
+// text of its PDF.
+QString print(const Resources &r, const Call &call, const GenerateTemplateRequest &request);
 
 // 422 with what is wrong with a template, where, and in English:
 // {"problem": "unknownPlaceholder", "name": "totl", "line": 12, "message": "..."}.
-Reply refused(const TemplateProblem &problem);
+Refusal refused(const TemplateProblem &problem);
 
 } // namespace templates
 
-// Adds this folder's routes to the server's table.
+// Adds this folder's routes to the server's table: the document templates and
+// the printed documents.
 void addTemplatesRoutes(Routes &routes);

@@ -28,7 +28,7 @@ public:
             return found ? std::optional(found->id) : std::nullopt;
         };
         std::optional<PreciseDateTime> birth;
-        if (const auto day = textOrNone("dateOfBirth")) {
+        if (const auto day = optionalText("dateOfBirth")) {
             const QDateTime read = QDateTime::fromString(*day, Qt::ISODateWithMs);
             if (read.isValid())
                 birth = PreciseDateTime(read);
@@ -42,7 +42,7 @@ public:
                 text("address"),
                 text("city"),
                 text("phoneNumber"),
-                textOrNone("homePhoneNumber"),
+                optionalText("homePhoneNumber"),
                 text("email"),
                 sellerIdOf(seller),
                 seller,
@@ -50,8 +50,8 @@ public:
                 secondSeller,
                 discount.isDouble() ? std::optional(discount.toDouble()) : std::nullopt,
                 birth,
-                textOrNone("secondEmail"),
-                textOrNone("notes")};
+                optionalText("secondEmail"),
+                optionalText("notes")};
     }
 
     // The row of the client `client` under the identifier `id`.
@@ -81,10 +81,6 @@ public:
     }
 
 private:
-    std::optional<QString> textOrNone(const char *key) const {
-        const QJsonValue found = value(key);
-        return found.isString() ? std::optional(found.toString()) : std::nullopt;
-    }
     std::optional<qint64> wholeOrNone(const char *key) const {
         const QJsonValue found = value(key);
         return found.isDouble() ? std::optional(found.toInteger()) : std::nullopt;

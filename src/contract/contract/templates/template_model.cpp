@@ -1,4 +1,4 @@
-#include "records/templates/template_model.h"
+#include "contract/templates/template_model.h"
 
 #include "platform/json/json_fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/json/json_record.h"
-#include "records/templates/template_model.h"
+#include "contract/templates/template_model.h"
+#include "platform/json/json_fwd.h"
 
 #include <QString>
 
@@ -10,14 +10,10 @@ struct CreateTemplateRequest {
     QString description{};
     QString type{}; // "OR", "IN" or "CN"
     bool byDefault = false;
-    QString url{}; // the picked HTML file as upload text
+    QString url{}; // the picked HTML file as upload text: its base64 text, a blank, "html"
 
-    void toJson(JsonWriter &json) const {
-        json.write("description", description)
-            .write("type", type)
-            .write("byDefault", byDefault)
-            .write("url", url);
-    }
+    static CreateTemplateRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const CreateTemplateRequest &) const = default;
 };
 
@@ -25,7 +21,7 @@ struct CreateTemplateRequest {
 struct UpdateTemplateRequest {
     qint64 id = 0;
     bool byDefault = false; // the template's flag inverted
-    QString type{};
+    QString type{};         // the template's type; empty for a template without one
 
     // The switch of `row` turned over; a template without the flag counts as
     // not default.
@@ -33,8 +29,7 @@ struct UpdateTemplateRequest {
         return {row.id, !row.byDefault.value_or(false), row.type.value_or(QString())};
     }
 
-    void toJson(JsonWriter &json) const {
-        json.write("id", id).write("byDefault", byDefault).write("type", type);
-    }
+    static UpdateTemplateRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const UpdateTemplateRequest &) const = default;
 };
