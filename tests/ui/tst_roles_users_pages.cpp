@@ -18,6 +18,7 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/multi_select_field.h"
 #include "ui/shared/forms/toggle_icon.h"
+#include "ui/shared/layout/wrapping_label.h"
 #include "ui/users/user_data_form.h"
 #include "ui/users/user_picture.h"
 #include "ui/users/users_activation_page.h"
@@ -27,6 +28,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -135,6 +138,46 @@ private Q_SLOTS:
         _window.reset();
         settle();
         _session.reset();
+    }
+
+    // On a narrow page a long permission takes two lines rather than widening
+    // the page: nothing scrolls sideways and the delete icon stays in view.
+    void aNarrowPageKeepsItsControlsInView() {
+        _session->vault().storeUser("Admin", {"Action/roles/edit", "Action/roles/delete"});
+        QByteArray answer = oneRole();
+        answer.replace(R"({"id":4,"route":"Action/clients/view"}]})",
+                       R"({"id":4,"route":"Action/clients/view"},)"
+                       R"({"id":6,"route":"/settings/usersactivation"}]})");
+        _server.on("GET", rolesPath, FakeAnswer::json(200, answer));
+        auto &bloc = *locator.get<RolesPermissionsBloc>();
+        bloc.add(SearchRolesRoutesEvent{});
+        settle();
+        auto *page =
+            show(new RolesPermissionsPage(bloc, *locator.get<UIBloc>(), RoutePermission(_vault),
+                                          TestContext::programPages().moduleWords()));
+        _window->resize(200, 700);
+        page->resize(_window->size());
+        WrappingLabel *chip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((chip = [page]() -> WrappingLabel * {
+                                     for (auto *label : page->findChildren<WrappingLabel *>("chip"))
+                                         if (label->text() == "Settings: users' activation")
+                                             return label;
+                                     return nullptr;
+                                 }()) &&
+                                     chip->isVisible(),
+                                 5000);
+        auto *area = page->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QTRY_COMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(chip->shownLines().size(), 2);
+        QVERIFY(!chip->isCut());
+        auto *remove = page->findChild<QToolButton *>("deleteRole");
+        QVERIFY(remove);
+        const QRect shown(remove->mapTo(area->viewport(), QPoint(0, 0)), remove->size());
+        QVERIFY2(area->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1 px wide, the icon ends at %2")
+                                .arg(area->viewport()->width())
+                                .arg(shown.right())));
     }
 
     // A cancelled choice leaves nothing behind: the next "Accept" sends the

@@ -3,6 +3,7 @@
 #include "platform/localization/i18n.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/layout/flow_layout.h"
+#include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/lists/record_dialog.h"
 
 #include <QBoxLayout>
@@ -77,8 +78,8 @@ void MultiSelectField::showChips() {
     for (QLabel *chip : _chips->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         delete chip;
     for (const QString &entry : _chosen) {
-        auto *chip = new QLabel(labelOf(entry), _chips);
-        chip->setTextFormat(Qt::PlainText);
+        // A long name takes two lines on a narrow page rather than widening it.
+        auto *chip = new WrappingLabel(labelOf(entry), 2, _chips);
         chip->setObjectName(QStringLiteral("chip"));
         chip->setStyleSheet(QStringLiteral("#chip { border: 1px solid palette(mid);"
                                            " border-radius: 12px; padding: 3px 10px; }"));

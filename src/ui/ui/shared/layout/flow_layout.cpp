@@ -53,11 +53,14 @@ int FlowLayout::arrange(const QRect &rect, bool place) const {
     for (QLayoutItem *item : items()) {
         if (item->isEmpty())
             continue;
-        // An item wider than the line gets the line's width.
+        // An item wider than the line gets the line's width, and the height
+        // it then needs (a wrapping text takes two lines).
         const QSize wanted = item->sizeHint();
-        const QSize size(
-            std::min(wanted.width(), std::max(inner.width(), item->minimumSize().width())),
-            wanted.height());
+        const int width =
+            std::min(wanted.width(), std::max(inner.width(), item->minimumSize().width()));
+        const QSize size(width, width < wanted.width() && item->hasHeightForWidth()
+                                    ? item->heightForWidth(width)
+                                    : wanted.height());
         if (x > inner.x() && x + size.width() > inner.right() + 1) {
             x = inner.x();
             y += lineHeight + _spacing;

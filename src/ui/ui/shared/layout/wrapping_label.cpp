@@ -1,6 +1,8 @@
 #include "ui/shared/layout/wrapping_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -82,7 +84,8 @@ bool WrappingLabel::isCut() const {
 
 QSize WrappingLabel::sizeHint() const {
     const QMargins margins = contentsMargins();
-    const int oneLine = fontMetrics().horizontalAdvance(text().simplified());
+    // Rounded up: a line laid out in fewer pixels than its fractional width wraps.
+    const int oneLine = qCeil(QFontMetricsF(font()).horizontalAdvance(text().simplified()));
     return {oneLine + margins.left() + margins.right() + 2 * margin(), heightOf(1)};
 }
 

@@ -148,9 +148,12 @@ protected:
             else if constexpr (requires { state.record; })
                 openForm(titleKey, make(state.record));
             else
-                openForm(titleKey, make(std::nullopt));
+                openForm(titleKey, make(noRecord<decltype(state)>));
         };
     }
+    // std::nullopt, named through the state's type so that a `make` that
+    // cannot take it is never checked where every state has a record.
+    template <typename State> static constexpr std::nullopt_t noRecord = std::nullopt;
 
     // Asks in the confirmation titled `titleKey` before deleting a state's
     // record, named by `nameOf`; `remove` posts the deletion.
