@@ -14,10 +14,6 @@
 #include "records/account/update_api_url_request.h"
 #include "records/account/user_model.h"
 #include "records/catalog/create_product_request.h"
-#include "records/catalog/families_state_model.h"
-#include "records/catalog/family_model.h"
-#include "records/catalog/family_requests.h"
-#include "records/catalog/family_tax_model.h"
 #include "records/catalog/migrate_family_request.h"
 #include "records/catalog/migrate_prices_request.h"
 #include "records/catalog/migrate_product_request.h"
@@ -29,7 +25,6 @@
 #include "records/catalog/product_prices_list_model.h"
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/products_state_model.h"
-#include "records/catalog/settings_family_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
@@ -133,8 +128,6 @@ KELO_JSON_CODECS(DrawerBalanceUser);
 KELO_JSON_ENCODERS(PaymentTypeModel);
 
 // families
-KELO_JSON_CODECS(FamilyModel);
-KELO_JSON_CODECS(FamilyTaxModel);
 
 // invoices
 KELO_JSON_CODECS(InvoiceDetailModel);
@@ -175,8 +168,6 @@ KELO_JSON_ENCODERS(CreateProductRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
 KELO_JSON_ENCODERS(ElectronicSignatureRequest);
-KELO_JSON_ENCODERS(CreateFamilyRequest);
-KELO_JSON_ENCODERS(UpdateFamilyRequest);
 KELO_JSON_ENCODERS(ForgotPasswordRequest);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
 KELO_JSON_ENCODERS(GenerateTemplateRequest);
@@ -218,8 +209,6 @@ KELO_JSON_ENCODERS(CancelCreditNoteRequest);
 KELO_JSON_ENCODERS(GenerateFromOrderRequest);
 KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);
-KELO_JSON_ENCODERS(DeleteFamilyRequest);
-KELO_JSON_ENCODERS(UpdateFamilyProductsTaxesRequest);
 
 // roles
 KELO_JSON_CODECS(AppRoleModel);
@@ -237,7 +226,6 @@ KELO_JSON_CODECS(DashboardStateModel);
 KELO_JSON_CODECS(DashboardStateModelAdmin);
 KELO_JSON_CODECS(DrawerBalanceStateModel);
 KELO_JSON_DECODERS(EditOrderStateModel);
-KELO_JSON_DECODERS(FamiliesStateModel);
 KELO_JSON_DECODERS(InvoiceStateModel);
 KELO_JSON_DECODERS(KitchenStateModel);
 KELO_JSON_DECODERS(NewCreditNoteStateModel);
@@ -246,7 +234,6 @@ KELO_JSON_DECODERS(OrdersStateModel);
 KELO_JSON_DECODERS(PricesRangeStateModel);
 KELO_JSON_DECODERS(ProductsStateModel);
 KELO_JSON_DECODERS(RolesPermissionsStateModel);
-KELO_JSON_DECODERS(SettingsFamilyStateModel);
 KELO_JSON_DECODERS(TemplatesStateModel);
 KELO_JSON_DECODERS(UsersRolesStateModel);
 KELO_JSON_DECODERS(ViewCreditNoteStateModel);
