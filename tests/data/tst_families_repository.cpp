@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "records/catalog/families_state_model.h"
-#include "records/catalog/family_requests.h"
+#include "contract/catalog/families_state_model.h"
+#include "contract/catalog/family_requests.h"
+#include "contract/catalog/settings_family_state_model.h"
 #include "records/catalog/migrate_family_request.h"
-#include "records/catalog/settings_family_state_model.h"
 #include "server/catalog/families_repository.h"
 
 #include <QTest>

@@ -8,6 +8,8 @@
 
 #include "contract/account/login_request.h"
 #include "contract/account/token_model.h"
+#include "contract/catalog/families_state_model.h"
+#include "contract/catalog/family_requests.h"
 #include "contract/catalog/taxes_state_model.h"
 #include "contract/catalog/warehouse_requests.h"
 #include "contract/catalog/warehouses_state_model.h"
@@ -24,8 +26,6 @@
 #include "contract/templates/template_requests.h"
 #include "domain/orders/edit_order_bloc.h"
 #include "records/account/current_user_model.h"
-#include "records/catalog/families_state_model.h"
-#include "records/catalog/family_requests.h"
 #include "records/catalog/prices_range_requests.h"
 #include "records/catalog/prices_range_state_model.h"
 #include "records/catalog/products_state_model.h"
@@ -407,6 +407,36 @@ private Q_SLOTS:
         QCOMPARE(stored(), std::nullopt);
     }
 
+    // A family keeps each of its taxes once, and is read back with them.
+    void aFamilyIsKeptAsSent() {
+        FamiliesRepository families;
+        const auto link = [](int taxId) {
+            FamilyTaxModel tax;
+            tax.taxId = taxId;
+            return tax;
+        };
+        const CreateFamilyRequest sent{.code = QStringLiteral("F7"),
+                                       .name = QStringLiteral("Postres Ñ"),
+                                       .taxes = {link(1), link(2), link(1)},
+                                       .disableStockControl = true};
+        awaitTask(families.create(sent));
+        const auto stored = [&]() -> std::optional<FamilyModel> {
+            for (const FamilyModel &family : awaitTask(families.all()).rows)
+                if (family.code == sent.code)
+                    return family;
+            return std::nullopt;
+        };
+        const std::optional<FamilyModel> created = stored();
+        QVERIFY(created && created->taxes);
+        QList<int> taxIds;
+        for (const FamilyTaxModel &tax : *created->taxes)
+            taxIds.append(tax.tax.id);
+        QCOMPARE(std::tuple(created->name, taxIds, created->disableStockControl),
+                 std::tuple(sent.name, QList<int>{1, 2}, true));
+        awaitTask(families.delete_(DeleteFamilyRequest{created->id}));
+        QCOMPARE(stored(), std::nullopt);
+    }
+
     void badInputGetsItsStatus_data() {
         QTest::addColumn<QByteArray>("verb");
         QTest::addColumn<QString>("path");
@@ -462,6 +492,30 @@ private Q_SLOTS:
             << QByteArray("POST") << "/taxes/create" << tax("999", "12", "2") << in << 404;
         QTest::newRow("an unknown tax deleted")
             << QByteArray("POST") << "/taxes/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        const auto family = [](const QByteArray &fields) {
+            return R"({"code": "F8", "name": "Postres", )" + fields + "}";
+        };
+        QTest::newRow("a family without its code")
+            << QByteArray("POST") << "/families/create" << QByteArray(R"({"name": "Postres"})")
+            << in << 422;
+        QTest::newRow("a family name past its column")
+            << QByteArray("POST") << "/families/create"
+            << QByteArray(R"({"code": "F8", "name": ")" + QByteArray(201, 'n') + R"("})") << in
+            << 422;
+        QTest::newRow("family taxes that are no list")
+            << QByteArray("POST") << "/families/create" << family(R"("taxes": 3)") << in << 422;
+        QTest::newRow("a family tax link without its tax")
+            << QByteArray("POST") << "/families/create"
+            << family(R"("taxes": [{"id": 0, "familyId": 0}])") << in << 422;
+        QTest::newRow("a family tax that names no tax")
+            << QByteArray("POST") << "/families/create"
+            << family(R"("taxes": [{"id": 0, "familyId": 0, "taxId": 999}])") << in << 404;
+        QTest::newRow("a family's stock flag that is no flag")
+            << QByteArray("POST") << "/families/create" << family(R"("disableStockControl": "no")")
+            << in << 422;
+        QTest::newRow("the taxes of an unknown family given to its products")
+            << QByteArray("POST") << "/families/updateProducts" << QByteArray(R"({"id": 999})")
+            << in << 404;
         QTest::newRow("a warehouse without a type")
             << QByteArray("POST") << "/warehouses/create"
             << QByteArray(R"({"code": "B9", "name": "Bodega", "type": " ", "state": true})") << in

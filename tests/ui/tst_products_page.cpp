@@ -3,6 +3,7 @@
 #include "table_reading.h"
 #include "test_context.h"
 
+#include "contract/catalog/families_state_model.h"
 #include "domain/catalog/families_bloc.h"
 #include "domain/catalog/prices_range_bloc.h"
 #include "domain/catalog/products_bloc.h"
@@ -13,7 +14,6 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/validation/form_validator.h"
-#include "records/catalog/families_state_model.h"
 #include "records/shared/metadata_utilities.h"
 #include "ui/catalog/filter_product_view.h"
 #include "ui/catalog/info_product_view.h"

@@ -2,6 +2,7 @@
 
 #include "contract/account/auth_api.h"
 #include "contract/api_operation.h"
+#include "contract/catalog/families_api.h"
 #include "contract/catalog/taxes_api.h"
 #include "contract/catalog/warehouses_api.h"
 #include "contract/clients/clients_api.h"
@@ -53,21 +54,10 @@ inline constexpr auto untyped = std::to_array<ApiOperation>({
      "/home/products /home/pricesrange /home/orders/create /home/orders/edit /home/invoices/create "
      "/home/creditnotes/create",
      "get_products_error"},
-    {Get, "/families", None, "", "FamiliesStateModel", SignedIn, "", "get_family_error"},
-    {Get, "/families/search", ListQuery, "", "SettingsFamilyStateModel", SignedIn,
-     "/settings/families", "get_family_error"},
     {Post, "/PricesRange/GetProducts", Object, "PricesRangeRequest", "PricesRangeStateModel",
      SignedIn, "/home/pricesrange", "get_prices_range_error"},
     {Post, "/PricesRange/DeleteProductPrice", Object, "DeletePricesListRequest", "", SignedIn,
      "/home/pricesrange", "get_prices_range_error"},
-    {Post, "/families/create", Object, "CreateFamilyRequest", "", SignedIn,
-     "Action/families/create", "create_family_error"},
-    {Post, "/families/update", Object, "UpdateFamilyRequest", "", SignedIn, "Action/families/edit",
-     "update_family_error"},
-    {Post, "/families/delete", Object, "DeleteFamilyRequest", "", SignedIn,
-     "Action/families/delete", "delete_family_error"},
-    {Post, "/families/updateProducts", Object, "UpdateFamilyProductsTaxesRequest", "", SignedIn,
-     "Action/families/productTaxes", "update_family_error"},
     {Post, "/products/create", Object, "CreateProductRequest", "", SignedIn,
      "Action/products/create", "create_product_error"},
     {Post, "/products/update", Object, "UpdateProductRequest", "", SignedIn, "Action/products/edit",
@@ -152,11 +142,12 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
-inline constexpr auto operations = joined(
-    rowsOf(untyped), SellersApi::operations, DrawerApi::operations, WarehousesApi::operations,
-    ClientsApi::operations, RolesApi::operations, UsersApi::operations, CompanyApi::operations,
-    AuthApi::operations, OrdersApi::operations, InvoicesApi::operations, CreditNotesApi::operations,
-    ParametersApi::operations, TaxesApi::operations, TemplatesApi::operations);
+inline constexpr auto operations =
+    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations,
+           WarehousesApi::operations, ClientsApi::operations, RolesApi::operations,
+           UsersApi::operations, CompanyApi::operations, AuthApi::operations, OrdersApi::operations,
+           InvoicesApi::operations, CreditNotesApi::operations, ParametersApi::operations,
+           TaxesApi::operations, TemplatesApi::operations, FamiliesApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/families_state_model.h"
 #include "domain/shared/list/choices_bloc.h"
-#include "records/catalog/families_state_model.h"
 #include "server/catalog/families_repository_interface.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/catalog/family_requests.h"
 #include "domain/imports/import_rows_event.h"
 #include "domain/shared/list/settings_list_bloc.h"
 #include "domain/shared/list/settings_tab.h"
-#include "records/catalog/family_requests.h"
 #include "records/catalog/family_taxes_change.h"
 #include "records/catalog/migrate_family_request.h"
 #include "server/catalog/families_repository_interface.h"

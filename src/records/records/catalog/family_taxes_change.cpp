@@ -1,6 +1,6 @@
 #include "records/catalog/family_taxes_change.h"
 
-#include "records/catalog/family_tax_model.h"
+#include "contract/catalog/family_tax_model.h"
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/tax_label.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/catalog/family_model.h"
+#include "contract/catalog/family_model.h"
 #include "records/catalog/products_state_model.h"
 
 #include <QString>

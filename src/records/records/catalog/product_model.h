@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/catalog/family_model.h"
 #include "contract/catalog/warehouse_model.h"
 #include "contract/parameters/parameter_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/catalog/family_model.h"
 #include "records/catalog/product_tax_model.h"
 
 #include <QList>

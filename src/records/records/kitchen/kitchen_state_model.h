@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contract/catalog/family_model.h"
 #include "contract/parameters/parameter_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/catalog/family_model.h"
 #include "records/orders/order_header_model.h"
 
 #include <QList>

@@ -6,10 +6,6 @@
 #include "records/account/current_user_model.h"
 #include "records/account/user_model.h"
 #include "records/catalog/create_product_request.h"
-#include "records/catalog/families_state_model.h"
-#include "records/catalog/family_model.h"
-#include "records/catalog/family_requests.h"
-#include "records/catalog/family_tax_model.h"
 #include "records/catalog/migrate_family_request.h"
 #include "records/catalog/migrate_prices_request.h"
 #include "records/catalog/migrate_product_request.h"
@@ -21,7 +17,6 @@
 #include "records/catalog/product_prices_list_model.h"
 #include "records/catalog/product_tax_model.h"
 #include "records/catalog/products_state_model.h"
-#include "records/catalog/settings_family_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "records/clients/migrate_client_request.h"
 #include "records/company/company.h"
@@ -103,8 +98,6 @@ KELO_JSON_CODECS(DrawerBalanceUser);
 KELO_JSON_ENCODERS(PaymentTypeModel);
 
 // families
-KELO_JSON_CODECS(FamilyModel);
-KELO_JSON_CODECS(FamilyTaxModel);
 
 // invoices
 KELO_JSON_CODECS(InvoiceDetailModel);
@@ -141,8 +134,6 @@ KELO_JSON_ENCODERS(CreateInvoiceRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequest);
 KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
-KELO_JSON_ENCODERS(CreateFamilyRequest);
-KELO_JSON_ENCODERS(UpdateFamilyRequest);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
 KELO_JSON_ENCODERS(KitchenOrderRequest);
 KELO_JSON_ENCODERS(MigrateClientRequest);
@@ -158,8 +149,6 @@ KELO_JSON_ENCODERS(UpdateProductRequest);
 KELO_JSON_ENCODERS(GenerateFromOrderRequest);
 KELO_JSON_ENCODERS(GenerateFromInvoiceRequest);
 KELO_JSON_ENCODERS(DeleteProductRequest);
-KELO_JSON_ENCODERS(DeleteFamilyRequest);
-KELO_JSON_ENCODERS(UpdateFamilyProductsTaxesRequest);
 
 // roles
 KELO_JSON_CODECS(UserRoleModel);
@@ -173,7 +162,6 @@ KELO_JSON_CODECS(DashboardStateModel);
 KELO_JSON_CODECS(DashboardStateModelAdmin);
 KELO_JSON_CODECS(DrawerBalanceStateModel);
 KELO_JSON_DECODERS(EditOrderStateModel);
-KELO_JSON_DECODERS(FamiliesStateModel);
 KELO_JSON_DECODERS(InvoiceStateModel);
 KELO_JSON_DECODERS(KitchenStateModel);
 KELO_JSON_DECODERS(NewCreditNoteStateModel);
@@ -181,7 +169,6 @@ KELO_JSON_DECODERS(NewInvoiceStateModel);
 KELO_JSON_DECODERS(OrdersStateModel);
 KELO_JSON_DECODERS(PricesRangeStateModel);
 KELO_JSON_DECODERS(ProductsStateModel);
-KELO_JSON_DECODERS(SettingsFamilyStateModel);
 KELO_JSON_DECODERS(TemplatesStateModel);
 KELO_JSON_DECODERS(UsersRolesStateModel);
 KELO_JSON_DECODERS(ViewCreditNoteStateModel);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "contract/catalog/families_api.h"
 #include "server/catalog/families_repository_interface.h"
 #include "server/network/import_upload.h"
 #include "server/shared/settings_list_requests.h"
 
-extern template class SettingsListRequests<FamiliesRepositoryInterface>;
+extern template class SettingsListRequests<FamiliesRepositoryInterface, FamiliesApi>;
 
 // The "/families" resource.
-class FamiliesRepository : public SettingsListRequests<FamiliesRepositoryInterface> {
+class FamiliesRepository : public SettingsListRequests<FamiliesRepositoryInterface, FamiliesApi> {
 public:
     FamiliesRepository();
 

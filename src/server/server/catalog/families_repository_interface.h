@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/catalog/families_state_model.h"
+#include "contract/catalog/family_requests.h"
+#include "contract/catalog/settings_family_state_model.h"
 #include "contract/shared/identifier_requests.h"
-#include "records/catalog/families_state_model.h"
-#include "records/catalog/family_requests.h"
-#include "records/catalog/settings_family_state_model.h"
 #include "records/imports/import_watch.h"
 #include "server/shared/settings_list_repository.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/family_model.h"
 #include "contract/catalog/tax_model.h"
-#include "records/catalog/family_model.h"
 #include "ui/shared/lists/record_form.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/catalog/family_tax_model.h"
+#include "contract/catalog/family_tax_model.h"
 #include "ui/catalog/taxes_block.h"
 
 // A family's taxes in its form (TaxesBlock): editable in the create and edit

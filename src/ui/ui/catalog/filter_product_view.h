@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/catalog/family_model.h"
 #include "contract/parameters/parameter_model.h"
 #include "contract/parameters/parameters_state_model.h"
 #include "contract/shared/pagination_metadata_model.h"
-#include "records/catalog/family_model.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/catalog/family_model.h"
+#include "contract/catalog/family_model.h"
 #include "records/kitchen/kitchen_order_request.h"
 
 #include <QList>

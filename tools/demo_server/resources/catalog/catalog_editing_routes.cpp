@@ -1,6 +1,6 @@
-// The catalog's settings: creating, editing and deleting families (and giving
-// a family's taxes to its products), taxes, warehouses, parameters and
-// products. Rows name their links by identifier; an unknown one is refused.
+// The catalog's settings: creating, editing and deleting products, and what the
+// other catalog settings share. Rows name their links by identifier; an
+// unknown one is refused.
 #include "contract/shared/limits.h"
 #include "http/fields.h"
 #include "http/refusal.h"
@@ -26,20 +26,12 @@ QJsonValue link(const Store &store, const Fields &body, const char *key, const Q
 
 // The "taxId" of each element of the body's "taxes" (tax link records).
 QJsonArray taxIdsOf(const Store &store, const Fields &body) {
-    QJsonArray ids;
-    if (!body.has("taxes"))
-        return ids;
-    for (const Fields &tax : body.objects("taxes")) {
-        const qint64 id = tax.integer("taxId");
-        store.row(QStringLiteral("taxes"), id);
-        if (!ids.contains(id))
-            ids.append(id);
+    QList<qint64> ids;
+    if (body.has("taxes")) {
+        for (const Fields &tax : body.objects("taxes"))
+            ids.append(tax.integer("taxId"));
     }
-    return ids;
-}
-
-QString shortCode(const Fields &body) {
-    return body.filledText("code", Limits::Length::shortCode);
+    return catalog::knownTaxes(store, ids);
 }
 
 QString name(const Fields &body) {
@@ -63,39 +55,15 @@ std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> use
     return std::nullopt;
 }
 
-// The family's taxes become the taxes of each of its products.
-Reply familyTaxesToProducts(const Resources &r, const Call &call) {
-    const qint64 id = call.fields().integer("id");
-    const QJsonValue taxIds =
-        StoredRow(r.store.row(QStringLiteral("families"), id)).value("taxIds");
-    const QString products = QStringLiteral("products");
-    for (QJsonObject product : r.store.linked(products, QStringLiteral("familyId"), id)) {
-        product.insert(QStringLiteral("taxIds"), taxIds);
-        r.store.replace(products, product);
+QJsonArray knownTaxes(const Store &store, const QList<qint64> &taxIds) {
+    QJsonArray ids;
+    for (const qint64 id : taxIds) {
+        store.row(QStringLiteral("taxes"), id);
+        if (!ids.contains(id))
+            ids.append(id);
     }
-    return Reply::done();
+    return ids;
 }
-
-// A family that products belong to is refused with 406, which the client
-// reads as a validation error.
-const UntypedTableEditing familiesEditing{
-    .table = QStringLiteral("families"),
-    .row =
-        [](const Store &store, const Fields &body, qint64 id) {
-            return QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("code"), shortCode(body)},
-                {QStringLiteral("name"), name(body)},
-                {QStringLiteral("taxIds"), taxIdsOf(store, body)},
-                {QStringLiteral("disableStockControl"), body.flag("disableStockControl", false)}};
-        },
-    .uniqueKeys = {QStringLiteral("code")},
-    .inUse =
-        [](const Store &store, qint64 id) {
-            return usedBy(store, {{"products", "familyId"}}, id, QStringLiteral("The family"));
-        },
-    .inUseStatus = 406,
-};
 
 const UntypedTableEditing productsEditing{
     .table = QStringLiteral("products"),

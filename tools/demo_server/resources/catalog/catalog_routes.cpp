@@ -1,5 +1,4 @@
-// The catalog: the product search with its filters and price ranges, the
-// families, taxes and warehouses (whole lists and paged searches) and the
+// The catalog: the product search with its filters and price ranges, and the
 // price-range page.
 #include "resources/catalog/catalog_routes.h"
 #include "http/refusal.h"
@@ -140,26 +139,6 @@ QList<SqlList::Filter> alsoFound(const Store &store, const PageQuery &query) {
     return found;
 }
 
-// How the answers build a record of a stored row.
-using Build = QJsonObject (Records::*)(const StoredRow &stored) const;
-
-// Every row of a small table, under the table's name.
-Reply wholeList(const Store &store, const QString &table, Build build) {
-    const Records records(store);
-    return Reply::json(QJsonObject{{table, records.all(table, [&](const QJsonObject &row) {
-                                        return (records.*build)(row);
-                                    })}});
-}
-
-// A page of the search of a small table, which finds its text in `searched`.
-Reply searchedList(const Store &store, const QString &table, const Call &call,
-                   const QStringList &searched, Build build) {
-    const Records records(store);
-    const auto rows = ListPage::built(
-        store.rows(table), [&](const QJsonObject &row) { return (records.*build)(row); });
-    return Reply::json(ListPage::answer(table, rows, PageQuery::read(call.query()),
-                                        QStringLiteral("/api/v1/%1/search").arg(table), searched));
-}
 } // namespace
 
 namespace catalog {
@@ -202,15 +181,6 @@ Reply products(const Resources &r, const Call &call) {
     return Reply::json(answer);
 }
 
-Reply families(const Resources &r, const Call &) {
-    return wholeList(r.store, QStringLiteral("families"), &Records::family);
-}
-
-Reply searchFamilies(const Resources &r, const Call &call) {
-    return searchedList(r.store, QStringLiteral("families"), call,
-                        {QStringLiteral("code"), QStringLiteral("name")}, &Records::family);
-}
-
 // The price-range page searches by the product's code or name.
 Reply priceRanges(const Resources &r, const Call &call) {
     const QString text = call.fields().optionalText("query").value_or(QString());
@@ -237,17 +207,8 @@ Reply deletePriceRanges(const Resources &r, const Call &call) {
 
 void addCatalogRoutes(Routes &routes) {
     routes.add(api("GET /products"), catalog::products);
-    routes.add(api("GET /families"), catalog::families);
-    routes.add(api("GET /families/search"), catalog::searchFamilies);
     routes.add(api("POST /PricesRange/GetProducts"), catalog::priceRanges);
     routes.add(api("POST /PricesRange/DeleteProductPrice"), catalog::deletePriceRanges);
-    routes.add(api("POST /families/create"),
-               of(catalog::familiesEditing, &UntypedTableEditing::create));
-    routes.add(api("POST /families/update"),
-               of(catalog::familiesEditing, &UntypedTableEditing::update));
-    routes.add(api("POST /families/delete"),
-               of(catalog::familiesEditing, &UntypedTableEditing::remove));
-    routes.add(api("POST /families/updateProducts"), catalog::familyTaxesToProducts);
     routes.add(api("POST /products/create"),
                of(catalog::productsEditing, &UntypedTableEditing::create));
     routes.add(api("POST /products/update"),

@@ -17,13 +17,12 @@ struct Use {
 std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> uses, qint64 id,
                               const QString &what);
 
+// Each of the taxes `taxIds` once, in their order; an unknown one is refused (404).
+QJsonArray knownTaxes(const Store &store, const QList<qint64> &taxIds);
+
 Reply products(const Resources &r, const Call &call);
-Reply families(const Resources &r, const Call &call);
-Reply searchFamilies(const Resources &r, const Call &call);
 Reply priceRanges(const Resources &r, const Call &call);
 Reply deletePriceRanges(const Resources &r, const Call &call);
-Reply familyTaxesToProducts(const Resources &r, const Call &call);
-extern const UntypedTableEditing familiesEditing;
 extern const UntypedTableEditing productsEditing;
 Reply productPicture(const Resources &r, const Call &call);
 

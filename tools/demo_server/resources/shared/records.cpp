@@ -1,6 +1,7 @@
 #include "resources/shared/records.h"
 
 #include "store/rows/client_row.h"
+#include "store/rows/family_row.h"
 #include "store/rows/parameter_row.h"
 #include "store/rows/seller_row.h"
 #include "store/rows/tax_row.h"
@@ -133,16 +134,27 @@ QJsonObject Records::warehouse(const StoredRow &stored) const {
     return written(WarehouseRow(stored.json()).model());
 }
 
+FamilyModel Records::familyModel(const StoredRow &stored) const {
+    const FamilyRow family(stored.json());
+    const qint64 familyId = family.id();
+    // Each tax link is named after its family and tax; the family is not repeated in it.
+    QList<FamilyTaxModel> taxes;
+    for (const QJsonValue &taxId : family.taxIds()) {
+        const auto tax = found(QStringLiteral("taxes"), taxId.toInteger());
+        if (!tax)
+            continue;
+        FamilyTaxModel link;
+        link.id = int(familyId * 1000 + taxId.toInteger());
+        link.familyId = int(familyId);
+        link.taxId = int(taxId.toInteger());
+        link.tax = taxModel(*tax);
+        taxes.append(link);
+    }
+    return {int(familyId), family.text("code"), family.text("name"), taxes, !family.countsStock()};
+}
+
 QJsonObject Records::family(const StoredRow &stored) const {
-    const qint64 familyId = stored.id();
-    const QJsonArray taxes = linkedTaxes(QStringLiteral("family"), familyId, stored.list("taxIds"));
-    return {
-        {QStringLiteral("id"), familyId},
-        {QStringLiteral("code"), stored.text("code")},
-        {QStringLiteral("name"), stored.text("name")},
-        {QStringLiteral("taxes"), taxes},
-        {QStringLiteral("disableStockControl"), stored.flag("disableStockControl")},
-    };
+    return written(familyModel(stored));
 }
 
 QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,

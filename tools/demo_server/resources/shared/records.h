@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/catalog/family_model.h"
 #include "contract/catalog/tax_model.h"
 #include "contract/clients/client_model.h"
 #include "platform/json/json_record.h"
@@ -54,6 +55,7 @@ public:
     TaxModel taxModel(const StoredRow &stored) const;
     QJsonObject warehouse(const StoredRow &stored) const;
     QJsonObject family(const StoredRow &stored) const;
+    FamilyModel familyModel(const StoredRow &stored) const;
     QJsonObject product(const ProductRow &stored) const;
     QJsonObject seller(const StoredRow &stored) const;
     QJsonValue sellerOrNull(const QJsonValue &id) const;

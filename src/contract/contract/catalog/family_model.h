@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/catalog/family_tax_model.h"
 #include "platform/json/json_fwd.h"
-#include "records/catalog/family_tax_model.h"
 
 #include <QList>
 #include <QString>

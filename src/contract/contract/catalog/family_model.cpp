@@ -1,4 +1,4 @@
-#include "records/catalog/family_model.h"
+#include "contract/catalog/family_model.h"
 
 #include "platform/json/json_fields.h"
 
@@ -12,7 +12,7 @@ const JsonFields fields{
 };
 } // namespace
 
-#include "records/catalog/family_model.h"
+#include "contract/catalog/family_model.h"
 
 FamilyModel FamilyModel::fromJson(const JsonReader &json) {
     return fields.read(json);

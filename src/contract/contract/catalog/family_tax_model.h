@@ -22,4 +22,4 @@ public:
 };
 
 // Comparing needs the family complete; either header may come first.
-#include "records/catalog/family_model.h"
+#include "contract/catalog/family_model.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "contract/catalog/family_tax_model.h"
+#include "contract/shared/identifier_requests.h"
 #include "contract/shared/update_record_request.h"
 #include "platform/json/json_fwd.h"
-#include "records/catalog/family_tax_model.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@ struct CreateFamilyRequest {
     QList<FamilyTaxModel> taxes{};
     bool disableStockControl = false;
 
+    static CreateFamilyRequest fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const CreateFamilyRequest &) const = default;
 };
