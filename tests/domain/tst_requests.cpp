@@ -6,6 +6,7 @@
 #include "contract/sellers/seller_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/shared/identifier_requests.h"
+#include "contract/statistics/dashboard_stats_requests.h"
 #include "contract/templates/template_requests.h"
 #include "platform/localization/localization.h"
 #include "platform/localization/translations_helper.h"
@@ -16,7 +17,6 @@
 #include "records/roles/role_routes_requests.h"
 #include "records/roles/roles_routes_model.h"
 #include "records/roles/user_role_request.h"
-#include "records/statistics/dashboard_stats_requests.h"
 #include "records/templates/print_requests.h"
 #include "records/users/user_activation_request.h"
 
@@ -286,6 +286,12 @@ private Q_SLOTS:
                  QByteArray(R"({"initialDate":"1990-02-01T00:00:00.000",)"
                             R"("finalDate":"1990-02-28T00:00:00.000","users":["u-1"],)"
                             R"("selectedUsers":["Ana"]})"));
+
+        // The server reads what the program writes as it was.
+        QCOMPARE(Json::decode<DashboardStatsRequestAdmin>(Json::encode(chosen)),
+                 std::optional(chosen));
+        const DashboardStatsRequest own{firstFeb1990, std::nullopt};
+        QCOMPARE(Json::decode<DashboardStatsRequest>(Json::encode(own)), std::optional(own));
     }
 
     void roles() {

@@ -95,7 +95,6 @@
 #include "records/shared/document_product_request.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
-#include "records/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_user_model.h"
 #include "records/statistics/sale_model.h"
 #include "records/templates/template_problem_model.h"
@@ -175,8 +174,6 @@ KELO_JSON_ENCODERS(CreateCreditNoteRequest);
 KELO_JSON_ENCODERS(CreateInvoiceRequest);
 KELO_JSON_ENCODERS(CreateOrderRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
-KELO_JSON_ENCODERS(DashboardStatsRequest);
-KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
 KELO_JSON_ENCODERS(ElectronicSignatureRequest);
 KELO_JSON_ENCODERS(CreateFamilyRequest);
 KELO_JSON_ENCODERS(UpdateFamilyRequest);
