@@ -1,9 +1,9 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
+#include "contract/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
-#include "records/statistics/dashboard_stats_requests.h"
 #include "server/statistics/dashboard_repository.h"
 
 #include <QTest>

@@ -18,6 +18,7 @@
 #include "contract/sellers/seller_model.h"
 #include "contract/sellers/seller_requests.h"
 #include "contract/shared/identifier_requests.h"
+#include "contract/statistics/dashboard_stats_requests.h"
 #include "contract/templates/template_requests.h"
 #include "contract/users/update_user_photo_request.h"
 #include "contract/users/update_user_request.h"
@@ -27,7 +28,6 @@
 #include "records/clients/migrate_client_request.h"
 #include "records/company/update_company_request.h"
 #include "records/drawer/drawer_report_labels.h"
-#include "records/statistics/dashboard_stats_requests.h"
 #include "records/templates/print_requests.h"
 
 #include <QTest>
@@ -296,6 +296,12 @@ private Q_SLOTS:
                  QByteArray(R"({"initialDate":"1990-02-01T00:00:00.000",)"
                             R"("finalDate":"1990-02-28T00:00:00.000","users":["u-1"],)"
                             R"("selectedUsers":["Ana"]})"));
+
+        // The server reads what the program writes as it was.
+        QCOMPARE(Json::decode<DashboardStatsRequestAdmin>(Json::encode(chosen)),
+                 std::optional(chosen));
+        const DashboardStatsRequest own{firstFeb1990, std::nullopt};
+        QCOMPARE(Json::decode<DashboardStatsRequest>(Json::encode(own)), std::optional(own));
     }
 
     void roles() {

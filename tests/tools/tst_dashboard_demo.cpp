@@ -170,14 +170,26 @@ private Q_SLOTS:
 
     // What a real server would refuse, it refuses.
     void refusals_data() {
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonObject>("body");
-        QTest::newRow("a date that is not one") << QJsonObject{{"initialDate", "ayer"}};
-        QTest::newRow("an unknown user") << QJsonObject{{"users", QJsonArray{"nadie"}}};
-        QTest::newRow("a user that is not a text") << QJsonObject{{"users", QJsonArray{7}}};
+        const QString users = QStringLiteral("/Dashboard/GetStatsAdmin");
+        const QString own = QStringLiteral("/Dashboard/GetStats");
+        QTest::newRow("a date that is not one") << users << QJsonObject{{"initialDate", "ayer"}};
+        QTest::newRow("an unknown user") << users << QJsonObject{{"users", QJsonArray{"nadie"}}};
+        QTest::newRow("a user that is not a text")
+            << users << QJsonObject{{"users", QJsonArray{7}}};
+        QTest::newRow("users that are no list") << users << QJsonObject{{"users", "nadie"}};
+        QTest::newRow("chosen names that are no list")
+            << users << QJsonObject{{"selectedUsers", 3}};
+        QTest::newRow("a date that is a number") << users << QJsonObject{{"finalDate", 20260101}};
+        QTest::newRow("an own start that is not a date")
+            << own << QJsonObject{{"initialDate", "ayer"}};
+        QTest::newRow("an own end that is a flag") << own << QJsonObject{{"finalDate", true}};
     }
     void refusals() {
+        QFETCH(QString, path);
         QFETCH(QJsonObject, body);
-        QCOMPARE(admin(body).status, 422);
+        QCOMPARE(stats(path, body, "admin", "Admin-2026").status, 422);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/statistics/dashboard_stats_requests.h"
+#include "contract/statistics/dashboard_stats_requests.h"
 
 // What the signed-in user's statistics page asks of DashboardBloc.
 class DashboardEvents {};

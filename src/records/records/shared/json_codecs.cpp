@@ -61,7 +61,6 @@
 #include "records/roles/users_roles_state_model.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
-#include "records/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_user_model.h"
 #include "records/statistics/sale_model.h"
 #include "records/templates/template_problem_model.h"
@@ -132,8 +131,6 @@ template struct JsonCodec<QList<std::optional<ProductTaxModel>>>;
 KELO_JSON_ENCODERS(CreateCreditNoteRequest);
 KELO_JSON_ENCODERS(CreateInvoiceRequest);
 KELO_JSON_ENCODERS(CreateProductRequest);
-KELO_JSON_ENCODERS(DashboardStatsRequest);
-KELO_JSON_ENCODERS(DashboardStatsRequestAdmin);
 KELO_JSON_ENCODERS(GenerateFromOrdersRequest);
 KELO_JSON_ENCODERS(KitchenOrderRequest);
 KELO_JSON_ENCODERS(MigrateClientRequest);

@@ -1,8 +1,8 @@
 #include "server/statistics/dashboard_repository.h"
 
+#include "contract/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
-#include "records/statistics/dashboard_stats_requests.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/statistics/dashboard_stats_requests.h"
+#include "contract/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_user_model.h"
 
 #include <QWidget>

@@ -3,6 +3,7 @@
 // chosen users, or of everyone ("/Dashboard/GetStatsAdmin"). Without dates
 // the period runs from the first day of last month to today.
 #include "resources/statistics/dashboard_routes.h"
+#include "contract/statistics/dashboard_stats_requests.h"
 #include "http/refusal.h"
 #include "resources/statistics/dashboard_figures.h"
 #include "store/rows/user_row.h"
@@ -18,39 +19,31 @@
 namespace {
 using statistics::Period;
 
-// A date of the request, or `fallback` when it is absent; a text that is not
-// a date is refused.
-QDate requestDay(const Fields &body, const char *key, const QDate &fallback) {
-    const std::optional<QString> text = body.optionalText(key);
-    if (!text)
-        return fallback;
-    const QDateTime date = QDateTime::fromString(*text, Qt::ISODateWithMs);
-    if (!date.isValid())
-        throw Refusal::badInput(QStringLiteral("\"%1\" is not a date.").arg(QLatin1String(key)));
-    return date.date();
-}
-
-Period requestPeriod(const Fields &body) {
+// The period asked for: from `initial` to `final`, the first day of last
+// month and today where the request names none.
+Period requestPeriod(const std::optional<QDateTime> &initial,
+                     const std::optional<QDateTime> &final) {
     const QDate today = QDate::currentDate();
     const QDate lastMonth = today.addMonths(-1);
-    return {requestDay(body, "initialDate", QDate(lastMonth.year(), lastMonth.month(), 1)),
-            requestDay(body, "finalDate", today)};
+    return {initial ? initial->date() : QDate(lastMonth.year(), lastMonth.month(), 1),
+            final ? final->date() : today};
 }
 } // namespace
 
 namespace statistics {
 
 Reply ownStats(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
+    const auto request = wire::requestOf<DashboardStatsRequest>(call);
     QJsonObject answer =
-        dashboardFigures(r.store, requestPeriod(body), {call.userId()}, call.origin());
+        dashboardFigures(r.store, requestPeriod(request.initialDate, request.finalDate),
+                         {call.userId()}, call.origin());
     answer.insert(QStringLiteral("products"), QJsonArray());
     return Reply::json(answer);
 }
 
 Reply usersStats(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    const Period period = requestPeriod(body);
+    const auto request = wire::requestOf<DashboardStatsRequestAdmin>(call);
+    const Period period = requestPeriod(request.initialDate, request.finalDate);
     QJsonArray companyUsers;
     QHash<QString, QString> names;
     qint64 position = 0;
@@ -67,10 +60,9 @@ Reply usersStats(const Resources &r, const Call &call) {
     // The users asked for, each of whom must be one of the company's.
     QSet<QString> chosen;
     QJsonArray chosenNames;
-    if (body.has("users")) {
-        for (const QJsonValue &value : body.list("users")) {
-            const QString id = value.toString();
-            if (!value.isString() || !names.contains(id))
+    if (request.users) {
+        for (const QString &id : *request.users) {
+            if (!names.contains(id))
                 throw Refusal::badInput(QStringLiteral("\"users\" names an unknown user."));
             if (!chosen.contains(id))
                 chosenNames.append(names.value(id));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json_record.h"
+#include "platform/json/json_fwd.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -12,9 +12,8 @@ struct DashboardStatsRequest {
     std::optional<QDateTime> initialDate{};
     std::optional<QDateTime> finalDate{};
 
-    void toJson(JsonWriter &json) const {
-        json.write("initialDate", initialDate).write("finalDate", finalDate);
-    }
+    static DashboardStatsRequest fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const DashboardStatsRequest &) const = default;
 };
 
@@ -25,11 +24,7 @@ struct DashboardStatsRequestAdmin {
     std::optional<QStringList> users{};         // the chosen users' userId values
     std::optional<QStringList> selectedUsers{}; // their names as the picker holds them
 
-    void toJson(JsonWriter &json) const {
-        json.write("initialDate", initialDate)
-            .write("finalDate", finalDate)
-            .write("users", users)
-            .write("selectedUsers", selectedUsers);
-    }
+    static DashboardStatsRequestAdmin fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
     bool operator==(const DashboardStatsRequestAdmin &) const = default;
 };
