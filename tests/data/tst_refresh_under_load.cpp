@@ -7,6 +7,7 @@
 
 #include "contract/account/login_request.h"
 #include "contract/account/token_model.h"
+#include "contract/api_operations.h"
 #include "contract/shared/identifier_requests.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/company/company_bloc.h"

@@ -3,6 +3,7 @@
 #include "server_session.h"
 
 #include "contract/account/token_model.h"
+#include "contract/api_operations.h"
 #include "server/network/endpoints.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"

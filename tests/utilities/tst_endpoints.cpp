@@ -1,5 +1,6 @@
 #include "test_vault.h"
 
+#include "contract/api_operations.h"
 #include "contract/shared/pagination_metadata_model.h"
 #include "platform/registry/locator.h"
 #include "server/network/api_call.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/api_operations.h"
+#include "contract/api_operation.h"
 #include "contract/shared/page_query.h"
 #include "http/api_server.h"
 #include "platform/json/json_record.h"

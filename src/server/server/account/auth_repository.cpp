@@ -1,6 +1,7 @@
 #include "server/account/auth_repository.h"
 
 #include "contract/account/auth_api.h"
+#include "contract/api_operations.h"
 #include "contract/company/company_api.h"
 #include "contract/users/users_api.h"
 #include "records/account/current_user_model.h"

@@ -1,5 +1,6 @@
 #include "server/catalog/families_repository.h"
 
+#include "contract/api_operations.h"
 #include "records/catalog/migrate_family_request.h"
 #include "server/network/api_call.h"
 #include "server/network/import_upload.h"

@@ -1,5 +1,6 @@
 #include "server/catalog/prices_range_repository.h"
 
+#include "contract/api_operations.h"
 #include "records/catalog/prices_range_requests.h"
 #include "records/catalog/prices_range_state_model.h"
 #include "server/network/api_call.h"

@@ -1,5 +1,6 @@
 #include "server/catalog/products_repository.h"
 
+#include "contract/api_operations.h"
 #include "records/catalog/create_product_request.h"
 #include "records/catalog/migrate_prices_request.h"
 #include "records/catalog/migrate_product_request.h"

@@ -1,5 +1,6 @@
 #include "server/clients/clients_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/clients/clients_api.h"
 #include "records/clients/migrate_client_request.h"
 #include "server/network/api_call.h"

@@ -1,5 +1,6 @@
 #include "server/company/company_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/company/company_api.h"
 #include "records/company/company_state_model.h"
 #include "records/company/update_company_request.h"

@@ -1,5 +1,6 @@
 #include "server/credit_notes/credit_notes_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/credit_notes/credit_notes_api.h"
 #include "server/network/api_call.h"
 

@@ -1,5 +1,6 @@
 #include "server/drawer/drawer_balance_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/drawer/drawer_api.h"
 #include "contract/drawer/drawer_balance_request.h"
 #include "records/drawer/drawer_balance_state_model.h"

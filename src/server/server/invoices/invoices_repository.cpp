@@ -1,5 +1,6 @@
 #include "server/invoices/invoices_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/invoices/invoices_api.h"
 #include "records/invoices/generate_from_orders_request.h"
 #include "server/network/api_call.h"

@@ -1,5 +1,6 @@
 #include "server/kitchen/kitchen_repository.h"
 
+#include "contract/api_operations.h"
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "records/kitchen/update_kitchen_order_request.h"

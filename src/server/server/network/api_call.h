@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contract/api_operation.h"
-#include "contract/api_operations.h"
 #include "platform/json/json_record.h"
 #include "server/network/operation.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/api_operations.h"
+#include "contract/api_operation.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/api_operations.h"
+#include "contract/api_operation.h"
 #include "platform/json/json_record.h"
 #include "records/imports/import_watch.h"
 

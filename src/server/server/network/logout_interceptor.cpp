@@ -2,6 +2,7 @@
 
 #include "contract/account/logout_request.h"
 #include "contract/account/token_model.h"
+#include "contract/api_operations.h"
 #include "platform/json/json_record.h"
 #include "server/network/api_call.h"
 #include "server/network/http_client.h"

@@ -1,5 +1,6 @@
 #include "server/network/server_probe.h"
 
+#include "contract/api_operations.h"
 #include "server/network/api_call.h"
 #include "server/network/http_client.h"
 

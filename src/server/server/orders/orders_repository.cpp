@@ -1,5 +1,6 @@
 #include "server/orders/orders_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/orders/orders_api.h"
 #include "contract/parameters/parameters_api.h"
 #include "records/orders/edit_order_state_model.h"

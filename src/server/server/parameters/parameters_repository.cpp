@@ -1,5 +1,6 @@
 #include "server/parameters/parameters_repository.h"
 
+#include "contract/api_operations.h"
 #include "records/parameters/migrate_parameter_request.h"
 #include "server/network/api_call.h"
 #include "server/network/import_upload.h"

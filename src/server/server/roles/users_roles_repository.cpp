@@ -1,5 +1,6 @@
 #include "server/roles/users_roles_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/roles/roles_api.h"
 #include "records/roles/users_roles_state_model.h"
 #include "server/network/api_call.h"

@@ -7,45 +7,17 @@
 
 #include <QList>
 
-#include <string_view>
-#include <type_traits>
-
-// The server's operations of one settings list whose rows are not typed yet;
-// a typed list names its resource's rows (SellersApi) instead.
-struct SettingsListRoutes {
-    const ApiOperation &all, &search, &create, &update, &remove;
-
-    // Those of the list under `path`, named alike for every list: "GET /taxes",
-    // "GET /taxes/search", "POST /taxes/create", "POST /taxes/update" and
-    // "POST /taxes/delete". One the table lacks does not compile.
-    static consteval SettingsListRoutes under(std::string_view path) {
-        return {at(ApiVerb::Get, path, ""), at(ApiVerb::Get, path, "/search"),
-                at(ApiVerb::Post, path, "/create"), at(ApiVerb::Post, path, "/update"),
-                at(ApiVerb::Post, path, "/delete")};
-    }
-
-private:
-    static consteval const ApiOperation &at(ApiVerb verb, std::string_view path,
-                                            std::string_view action) {
-        for (const ApiOperation *operation : apiOperations)
-            if (operation->verb == verb && operation->path.size() == path.size() + action.size() &&
-                operation->path.starts_with(path) && operation->path.ends_with(action))
-                return *operation;
-        throw "no operation of that name";
-    }
-};
-
 // The shared operations of `Interface` (a SettingsListRepository) sent along
-// the list's routes (`Routes`: the resource's rows, with members all, search,
-// create, update and remove); a create or a delete maps `createStatuses` or
-// `deleteStatuses` to texts of its own (a duplicate's, a record still in use).
+// the list's typed rows (`Routes`: the resource's rows, such as SellersApi,
+// with members all, search, create, update and remove); a create or a delete
+// maps `createStatuses` or `deleteStatuses` to texts of its own (a
+// duplicate's, a record still in use).
 //
 // The operations need the list's records whole, so each repository compiles
 // them once, where it has them: its header declares
-// `extern template class SettingsListRequests<ItsInterface>;` and its source
-// file instantiates it.
-template <typename Interface, typename Routes = SettingsListRoutes>
-class SettingsListRequests : public Interface {
+// `extern template class SettingsListRequests<ItsInterface, ItsApi>;` and its
+// source file instantiates it.
+template <typename Interface, typename Routes> class SettingsListRequests : public Interface {
     using Kind = typename Interface::ListKind;
 
 public:
@@ -106,9 +78,5 @@ template <typename Route, typename Request>
 QCoro::Task<> SettingsListRequests<Interface, Routes>::write(const Route &route,
                                                              const Request &request,
                                                              QList<StatusText> statuses) {
-    if constexpr (std::is_same_v<Route, ApiOperation>)
-        return RequestPipeline::run<void>(
-            apiCall(route, {.body = Json::encode(request), .statuses = std::move(statuses)}));
-    else
-        return RequestPipeline::run(apiCall(route, request, {.statuses = std::move(statuses)}));
+    return RequestPipeline::run(apiCall(route, request, {.statuses = std::move(statuses)}));
 }

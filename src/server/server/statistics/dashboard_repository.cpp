@@ -1,5 +1,6 @@
 #include "server/statistics/dashboard_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/statistics/dashboard_stats_requests.h"
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"

@@ -1,5 +1,6 @@
 #include "server/users/users_activation_repository.h"
 
+#include "contract/api_operations.h"
 #include "contract/users/users_api.h"
 #include "records/users/users_activation_state_model.h"
 #include "server/network/api_call.h"

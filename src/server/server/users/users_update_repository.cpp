@@ -1,5 +1,6 @@
 #include "server/users/users_update_repository.h"
 
+#include "contract/api_operations.h"
 #include "records/users/users_update_state_model.h"
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"

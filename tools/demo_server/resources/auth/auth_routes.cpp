@@ -3,6 +3,7 @@
 #include "resources/auth/auth_routes.h"
 
 #include "contract/account/auth_api.h"
+#include "contract/api_operations.h"
 #include "http/password_hash.h"
 #include "http/refusal.h"
 #include "http/rights.h"

@@ -1,6 +1,7 @@
 // The catalog: the product search with its filters and price ranges, and the
 // price-range page.
 #include "resources/catalog/catalog_routes.h"
+#include "contract/api_operations.h"
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"

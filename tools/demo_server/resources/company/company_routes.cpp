@@ -3,6 +3,7 @@
 #include "resources/company/company_routes.h"
 
 #include "console_line.h"
+#include "contract/api_operations.h"
 #include "contract/company/company_api.h"
 #include "contract/shared/limits.h"
 #include "http/refusal.h"

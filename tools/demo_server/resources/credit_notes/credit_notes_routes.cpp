@@ -2,6 +2,7 @@
 // and the passing on to the tax authority (SRI) or to the ERP.
 #include "resources/credit_notes/credit_notes_routes.h"
 
+#include "contract/api_operations.h"
 #include "contract/credit_notes/credit_notes_api.h"
 #include "resources/documents/billed_documents.h"
 #include "resources/documents/document_rows.h"

@@ -4,6 +4,7 @@
 // reports show the same figures (DrawerReport).
 #include "resources/drawer/drawer_routes.h"
 
+#include "contract/api_operations.h"
 #include "contract/drawer/drawer_api.h"
 #include "contract/drawer/drawer_balance_request.h"
 #include "http/refusal.h"

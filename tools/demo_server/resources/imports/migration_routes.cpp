@@ -6,6 +6,7 @@
 // with the last; the checks run outside the writer and the rows are stored
 // in one short transaction (StagedImport).
 #include "resources/imports/migration_routes.h"
+#include "contract/api_operations.h"
 #include "contract/shared/limits.h"
 #include "http/api_server.h"
 #include "http/refusal.h"

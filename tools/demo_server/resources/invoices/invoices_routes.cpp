@@ -2,6 +2,7 @@
 // passing on to the tax authority (SRI) or to the ERP; and the printed invoice.
 #include "resources/invoices/invoices_routes.h"
 
+#include "contract/api_operations.h"
 #include "contract/invoices/invoices_api.h"
 #include "resources/documents/billed_documents.h"
 #include "resources/documents/document_rows.h"

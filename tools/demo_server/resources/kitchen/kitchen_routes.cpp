@@ -3,6 +3,7 @@
 // order invoiced at once (paid first) is completed before it is cooked: the
 // kitchen serves it all the same; a cancelled one is not cooked.
 #include "resources/kitchen/kitchen_routes.h"
+#include "contract/api_operations.h"
 #include "http/refusal.h"
 #include "resources/orders/order_records.h"
 #include "resources/shared/records.h"

@@ -2,6 +2,7 @@
 // update, cancellation and the passing on to the ERP.
 #include "resources/orders/orders_routes.h"
 
+#include "contract/api_operations.h"
 #include "contract/orders/orders_api.h"
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"

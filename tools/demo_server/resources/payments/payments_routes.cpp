@@ -1,6 +1,7 @@
 // Payments of invoices: the payment state of one invoice and the payments of
 // the invoice paid last. The configured cards are company parameters.
 #include "resources/payments/payments_routes.h"
+#include "contract/api_operations.h"
 #include "http/refusal.h"
 #include "resources/payments/payment_state.h"
 #include "resources/payments/voucher_pictures.h"

@@ -3,6 +3,7 @@
 // (rights.json); the server refuses any other.
 #include "resources/roles/roles_routes.h"
 
+#include "contract/api_operations.h"
 #include "contract/roles/roles_api.h"
 #include "http/refusal.h"
 #include "http/rights.h"

@@ -3,6 +3,7 @@
 // chosen users, or of everyone ("/Dashboard/GetStatsAdmin"). Without dates
 // the period runs from the first day of last month to today.
 #include "resources/statistics/dashboard_routes.h"
+#include "contract/api_operations.h"
 #include "contract/statistics/dashboard_stats_requests.h"
 #include "http/refusal.h"
 #include "resources/statistics/dashboard_figures.h"

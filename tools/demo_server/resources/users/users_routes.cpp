@@ -2,6 +2,7 @@
 // data) and each user's own profile with its picture.
 #include "resources/users/users_routes.h"
 
+#include "contract/api_operations.h"
 #include "contract/users/users_api.h"
 #include "http/refusal.h"
 #include "http/rights.h"
