@@ -231,7 +231,10 @@ int main(int argc, char *argv[]) {
     measure(table[0], 5, signIn);
     for (qsizetype row = 0; row < asked.size(); ++row) {
         const auto &[name, path, body] = asked.at(row);
-        measure(table[row + 1], 7, [&](Running &server) { return ask(server, path, body); });
+        // Captured by name: Clang 14 cannot capture a structured binding.
+        measure(table[row + 1], 7, [&, &path = path, &body = body](Running &server) {
+            return ask(server, path, body);
+        });
     }
     if (!failure.isEmpty())
         return fail(failure);

@@ -47,7 +47,7 @@ protected:
              .path = "/sellers/update",
              .body = R"({"id":7,"name":"Luis","sellerKey":"V-08"})",
              .run = completes([] {
-                 return SellersRepository().update(UpdateSellerRequest{7, "Luis", "V-08"});
+                 return SellersRepository().update(UpdateSellerRequest{7, {"Luis", "V-08"}});
              }),
              .ownKey = "update_seller_error"},
             {.name = "delete",

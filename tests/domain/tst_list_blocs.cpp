@@ -201,7 +201,7 @@ public:
         if (kind == "create")
             bloc()->add(CreateSellerEvent(CreateSellerRequest{"Ana", "AN"}));
         else if (kind == "update")
-            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{7, "Ana", "AN"}));
+            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{7, {"Ana", "AN"}}));
         else
             bloc()->add(DeleteSellerEvent(DeleteSellerRequest{7}));
     }

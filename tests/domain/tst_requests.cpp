@@ -118,9 +118,9 @@ private Q_SLOTS:
     void sellers() {
         QCOMPARE(Json::encode(CreateSellerRequest{"Luis", "L01"}),
                  QByteArray(R"({"name":"Luis","sellerKey":"L01"})"));
-        QCOMPARE(Json::encode(UpdateSellerRequest{2, "Luis", "L01"}),
+        QCOMPARE(Json::encode(UpdateSellerRequest{2, {"Luis", "L01"}}),
                  QByteArray(R"({"id":2,"name":"Luis","sellerKey":"L01"})"));
-        QCOMPARE(Json::encode(UpdateSellerRequest{2, "Luis", "L01"}),
+        QCOMPARE(Json::encode(UpdateSellerRequest{2, {"Luis", "L01"}}),
                  Json::encode(SellerModel{2, "Luis", "L01"}));
     }
 

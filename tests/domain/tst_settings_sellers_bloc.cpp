@@ -52,7 +52,7 @@ private:
         if (which == 0)
             bloc()->add(CreateSellerEvent(CreateSellerRequest{"Ana", "AN"}));
         else if (which == 1)
-            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{4, "Ana", "AN"}));
+            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{4, {"Ana", "AN"}}));
         else
             bloc()->add(DeleteSellerEvent(DeleteSellerRequest{4}));
         _recorder.settle();
